@@ -1,0 +1,75 @@
+#include "app/levels/timed_level_screen.hpp"
+
+namespace app {
+namespace {
+
+/// More than the countdown can use: it is the attempt's end that stops it.
+constexpr int mostTicks = 75;
+
+}  // namespace
+
+void TimedLevelScreen::create() {
+  attempt_.emplace(level_, context.services.roll);
+  view.insert(background());
+  view.insert(pictureFrame());
+  view.insert(headerBar());
+  mistakesText_ = view.insert(text({}, {W / 2, H / 10}));
+  counterText_ = view.insert(text({}, {W / 1.3, H / 10}));
+  countdownText_ = view.insert(text({}, {W / 3.7, H / 10}));
+  view.insert(exitButton(navigateTo(scene::mainMenu)));
+  showQuestion();
+  showCountdown();
+  countdown_ = timers.repeat(quiz::TimedAttempt::tickPeriod, mostTicks, [this] { tick(); });
+}
+
+void TimedLevelScreen::show() {
+  context.scenes.dropHidden();
+  banner_.show();
+  context.globalVars.lastScene = scene::mainMenu;
+}
+
+void TimedLevelScreen::hide() {
+  banner_.hide();
+  timers.cancel(countdown_);
+}
+
+void TimedLevelScreen::showQuestion() {
+  const state::Texts& gl = context.gl;
+  view[mistakesText_].label.text = gl.mistakes + std::to_string(attempt_->wrongAnswers());
+  view[counterText_].label.text = gl.picture + outOf(attempt_->counter(), level_.slots.size());
+  board_.ask(attempt_->question());
+}
+
+void TimedLevelScreen::showCountdown() {
+  const std::string start = level_.translatesCountdown ? context.gl.time : "Time: ";
+  engine::Label& label = view[countdownText_].label;
+  label.text = start + std::to_string(attempt_->secondsLeft());
+  label.colour = attempt_->isRunningOut() ? red : black;
+}
+
+void TimedLevelScreen::answer(quiz::Answer answer) {
+  attempt_->answer(answer);
+  if (attempt_->finished()) {
+    finish();
+  } else {
+    showQuestion();
+  }
+}
+
+void TimedLevelScreen::tick() {
+  attempt_->tick();
+  if (attempt_->finished()) {
+    finish();
+  } else {
+    showCountdown();
+  }
+}
+
+void TimedLevelScreen::finish() {
+  context.best.record(attempt_->score(), attempt_->rightAnswers());
+  timers.cancel(countdown_);
+  view.clear();
+  context.scenes.goTo(scene::timedResults, quickFade);
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "app/question_board.hpp"
+
+namespace app {
+namespace {
+
+constexpr Point pictureCentre{W / 2 - W / 5, H / 2 + H / 18.5};
+
+constexpr Point answerCentre(int slot) {
+  return {W / 2 + W / 3.55, H / 2 - H / 4.05 + slot * H / 6.55};
+}
+
+}  // namespace
+
+void QuestionBoard::ask(const quiz::Question& question) {
+  for (const auto id : objects_) view_.remove(id);
+  objects_ = {view_.insert(picture(quiz::pictureFile(question.record.picture),
+                                   {W * 4 / 7.4, W * 3 / 7.4}, pictureCentre))};
+
+  for (std::size_t i = 0; i < quiz::answerCount; ++i) {
+    const auto answer = i == 0 ? quiz::Answer::Right : quiz::Answer::Wrong;
+    objects_.push_back(view_.insert(
+        button(image::textButton, {W / 2.64, H / 8}, answerCentre(question.layout.at(i)),
+               raised(std::string(question.record.labels.at(i)), H / 27.5),
+               {[this, answer](const Object&) { onAnswer_(answer); }})));
+  }
+}
+
+Object pictureFrame() { return picture(image::panel, {W * 4 / 7.3, W * 3 / 7.25}, pictureCentre); }
+
+Object headerBar() { return picture(image::headerBar, {W / 1.2, H / 7}, {W / 2 + W / 18, H / 10}); }
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "app/images.hpp"
+#include "app/start_up.hpp"
+#include "options.hpp"
+#include "platform/advert_folder.hpp"
+#include "platform/documents_folder.hpp"
+#include "platform/window.hpp"
+
+namespace {
+
+void play(const Options& options) {
+  const auto assets = platform::Assets::ofThisProgram();
+  for (const char* image : app::image::all) assets.expect(image);
+  assets.expect(quiz::pictureFolder);
+  platform::Window window("Car Quiz", options.width, options.height, assets);
+
+  engine::Stage stage;
+  platform::DocumentsFolder documents(options.documents);
+  platform::FolderBanner banner(options.adverts, stage.overlay);
+  platform::FolderInterstitial interstitial(options.adverts, stage.modal);
+  std::mt19937 chance(std::random_device{}());
+  engine::Services services{
+      .documents = documents,
+      .banner = banner,
+      .interstitial = interstitial,
+      .roll = [&](int n) { return std::uniform_int_distribution(1, n)(chance); },
+      .console = std::cout,
+      .platformName = options.platformName,
+  };
+
+  const auto context = app::startUp(stage, services, options.advertSettings);
+  window.run(stage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = readOptions(argc, argv)) play(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "carquiz: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

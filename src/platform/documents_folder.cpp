@@ -1,0 +1,102 @@
+#include "platform/documents_folder.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Ten thousand times what the game writes. A larger file is not read, to spare the memory.
+constexpr std::uintmax_t largestFile = 8 << 20;
+
+std::optional<std::string> read(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);  // Fails on all but regular files.
+  if (error || size > largestFile) return std::nullopt;
+  std::string text(size, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(text.data(), std::ssize(text)))
+    return std::nullopt;
+  return text;
+}
+
+/// The permissions for the file's new content, or none if it is not ours to replace. A rename asks
+/// only the folder, so the file's own protection has to be respected here.
+std::optional<mode_t> modeOfReplacement(const fs::path& file) {
+  struct stat old {};
+  if (::stat(file.c_str(), &old) != 0)
+    return errno == ENOENT ? std::optional<mode_t>(0666) : std::nullopt;
+  const bool writable = S_ISREG(old.st_mode) && (old.st_mode & 0222) != 0;
+  if (!writable || ::access(file.c_str(), R_OK | W_OK) != 0) return std::nullopt;
+  return old.st_mode & 0777;
+}
+
+/// Hastens a rename to the disk. If it fails, the file is still wholly old or wholly new.
+void syncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+}  // namespace
+
+DocumentsFolder::DocumentsFolder(fs::path folder, SaveSteps steps)
+    : folder_(std::move(folder)), steps_(std::move(steps)) {
+  std::error_code ignored;  // Without its folder the game is still played, but remembers nothing.
+  fs::create_directories(folder_, ignored);
+}
+
+fs::path DocumentsFolder::usual() {
+  const auto variable = [](const char* name) -> fs::path {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+  };
+  const fs::path data = variable("XDG_DATA_HOME");
+  return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "carquiz";
+}
+
+bool DocumentsFolder::saveValue(const std::string& name, std::string_view text) {
+  std::error_code error;
+  const fs::path file = fs::weakly_canonical(folder_ / name, error);  // A link stays a link.
+  const std::optional<mode_t> mode = modeOfReplacement(file);
+  if (error || !mode) return false;
+
+  // Always the same name, so that what a crash leaves behind goes with the next save.
+  const fs::path temporary = file.string() + ".tmp";
+  ::unlink(temporary.c_str());
+  if (!writeDurably(temporary, text, *mode) ||
+      steps_.rename(temporary.c_str(), file.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  syncFolder(file.parent_path());
+  return true;
+}
+
+std::string DocumentsFolder::loadValue(const std::string& name) {
+  return read(folder_ / name).value_or("");
+}
+
+bool DocumentsFolder::isUnreadable(const std::string& name) {
+  std::error_code ignored;
+  return fs::status(folder_ / name, ignored).type() != fs::file_type::not_found &&
+         !read(folder_ / name);
+}
+
+bool DocumentsFolder::writeDurably(const fs::path& file, std::string_view text, mode_t mode) const {
+  const int descriptor = steps_.create(file.c_str(), mode);
+  if (descriptor < 0) return false;
+  while (!text.empty()) {
+    const ssize_t written = steps_.write(descriptor, text.data(), text.size());
+    if (written <= 0) break;
+    text.remove_prefix(written);
+  }
+  const bool synced = text.empty() && steps_.sync(descriptor) == 0;
+  return steps_.close(descriptor) == 0 && synced;
+}
+
+}  // namespace platform
