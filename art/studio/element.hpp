@@ -1,0 +1,46 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+#include "raster.hpp"
+
+namespace studio {
+
+/// An element of a drawing, with the groups that it stands in, so that it can be drawn alone.
+class Element {
+ public:
+  explicit Element(pugi::xml_node node) : node_(node) {}
+
+  pugi::xml_node node() const { return node_; }
+  std::string_view tag() const { return node_.name(); }
+
+  /// The first word of the class, which says what the element is made of.
+  std::string kind() const;
+  /// Whether a word stands in the class.
+  bool is(std::string_view word) const;
+  std::string text(const char* attribute, const char* otherwise = "") const;
+  float number(const char* attribute, float otherwise = 0) const;
+
+  /// `other` where this element stands, and inside a further group with these attributes.
+  Element nested(pugi::xml_node other, const std::string& attributes) const;
+  /// `other` as a child of this element, whose transform and colours it inherits.
+  Element child(pugi::xml_node other) const;
+
+  /// Filled, or drawn as a line if it has a stroke width; in `colour` unless it names its own.
+  Shape rasterise(std::string_view colour, float strokeWidth, Box frame) const;
+
+ private:
+  pugi::xml_node node_;
+  std::string opening_, closing_;
+};
+
+/// ` name="value"`, for building up SVG text.
+std::string attribute(std::string_view name, std::string_view value);
+std::string attribute(std::string_view name, float value);
+
+/// A transform attribute that scales and then moves.
+std::string placement(float x, float y, float scaleX, float scaleY);
+
+}  // namespace studio
