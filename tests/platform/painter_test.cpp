@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "support/canvas.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace platform {
+namespace {
+
+using engine::H;
+using engine::W;
+
+struct PainterTest : testing::Test {
+  engine::Figure filling(const std::string& name, engine::Colour colour) const {
+    return {{W / 2, H / 2}, {W, H}, folder.write(name, test::plainImage(8, 8, colour))};
+  }
+
+  test::ScratchFolder folder;
+};
+
+TEST_F(PainterTest, TheContentAreaIsCentredBetweenBlackBarsAlsoWhileItFades) {
+  const engine::Figure red = filling("red.ppm", {255, 0, 0});
+  const engine::Figure green = filling("green.ppm", {0, 255, 0});
+  const engine::Figure blue = filling("blue.ppm", {0, 0, 255});
+  test::Canvas tall(160, 290);
+  tall.paint({.scene = {red}});
+  EXPECT_EQ(tall.at(0, 99), 0);
+  EXPECT_EQ(tall.at(0, 100), 0xff0000);
+  EXPECT_EQ(tall.at(159, 189), 0xff0000);
+  EXPECT_EQ(tall.at(159, 190), 0);
+
+  tall.paint({.fadingOut = {red}, .scene = {green, blue}, .opacity = 0.25});
+  EXPECT_EQ(tall.at(80, 99), 0);
+  EXPECT_NEAR(tall.at(80, 189) >> 16, 191, 2);
+  EXPECT_NEAR(tall.at(80, 189) & 0xffff, 64, 2) << "the covered green must not show";
+}
+
+TEST_F(PainterTest, AMissingOrDamagedImageIsNamedOnceAndLeftOut) {
+  const std::string missing = folder.path() / "001.jpg";
+  const std::string damaged = folder.write("002.jpg", "\xff\xd8\xff\xe0 and no more");
+  const engine::Frame frame{.scene = {filling("frame.ppm", {0, 0, 255}),
+                                      {{W / 2, H / 2}, {W, H}, missing},
+                                      {{W / 2, H / 2}, {W, H}, damaged}}};
+  test::Canvas canvas(160, 90);
+  canvas.paint(frame);
+  canvas.paint(frame);
+  EXPECT_EQ(canvas.at(80, 45), 0x0000ff);
+  EXPECT_EQ(canvas.errors(), "carquiz: cannot read the image " + missing +
+                                 "\ncarquiz: cannot read the image " + damaged + '\n');
+}
+
+TEST_F(PainterTest, AnImageIsHeldOnlyWhileItIsOnScreen) {
+  const engine::Frame frame{.scene = {filling("car.ppm", {255, 0, 0})}};
+  test::Canvas canvas(160, 90);
+  canvas.paint(frame);
+  filling("car.ppm", {0, 0, 255});
+  canvas.paint(frame);
+  EXPECT_EQ(canvas.at(80, 45), 0xff0000);
+  canvas.paint({});
+  canvas.paint(frame);
+  EXPECT_EQ(canvas.at(80, 45), 0x0000ff);
+}
+
+TEST(Font, WrapsWithinTheWidthAndCopesWithATextOfAnyLength) {
+  Font font(Assets::ofThisProgram().font());
+  const std::string text = "Далі рівні будуть найближчим часом. Перевірка оновлень!";
+  const auto line = font.render(text, 36, 0);
+  const auto wrapped = font.render(text, 36, 582);
+  EXPECT_GT(line->w, 582);
+  EXPECT_LE(wrapped->w, 582);
+  EXPECT_GE(wrapped->h, 2 * line->h - 2);
+  EXPECT_LT(font.render(std::string(1 << 20, 'W'), 36, 0)->w, 16384);
+}
+
+}  // namespace
+}  // namespace platform
