@@ -57,8 +57,10 @@ void Bodyshop::body(const Shape& shape, Finish finish, float round, float waist)
   each(shape.mask.box(), [&](Texel& texel, int x, int y) {
     if (shape.mask(x, y) == 0) return;
     const float along = 2 * camera_.xAt(x) / camera_.length - 1;
-    const Lean barrel{0.3F * along * along * along,
-                      (camera_.yAt(y) - waist) / (1.7F * camera_.height)};
+    // The tight turn at the waist holds the mirrored horizon to one long line through the relief.
+    const float above = camera_.yAt(y) - waist;
+    const Lean barrel{0.3F * along * along * along, 0.04F + above / (2.2F * camera_.height) +
+                                                        0.11F * above / (std::abs(above) + 7)};
     lay(texel,
         {.colour = shape.colour,
          .finish = finish,
@@ -77,7 +79,7 @@ void Bodyshop::solid(const Shape& shape, const Solid& solid) {
   // A sharp mirror image would flicker on a strip that is only a few pixels wide.
   Finish finish = solid.finish;
   finish.polish *= smoothstep(-2, 8, round);
-  castShadow(shape.mask, std::clamp(thickness / (solid.flush ? 20 : 7), 0.8F, pixels(2)));
+  castShadow(shape.mask, std::clamp(thickness / (solid.flush ? 20.0F : 7.0F), 0.8F, pixels(2)));
   each(shape.mask.box(), [&](Texel& texel, int x, int y) {
     if (shape.mask(x, y) == 0) return;
     const Lean ribs{solid.flutes * std::sin(camera_.xAt(x) * 4), 0.06F};
@@ -134,7 +136,7 @@ void Bodyshop::vent(const Shape& shape) {
 }
 
 void Bodyshop::arch(const Mask& mask, float flare) {
-  const Bevel swell(mask, pixels(9), 0.3F * flare);
+  const Bevel swell(mask, pixels(8), 0.22F * flare);
   const Bevel lip(contoured(mask, pixels(2), pixels(2.6F)), pixels(0.6F), 0.3F * flare);
   each(swell.box(), [&](Texel& texel, int x, int y) {
     texel.lean = texel.lean + swell(x, y) + lip(x, y);
@@ -150,7 +152,7 @@ void Bodyshop::emboss(const Mask& mask, float depth, float softness) {
   each(bevel.box(), [&](Texel& texel, int x, int y) {
     const Lean lean = bevel(x, y);
     texel.lean = texel.lean + Lean{lean.right * texel.skin, lean.up * texel.skin};
-    if (depth < 0) texel.exposure *= 1 + std::max(depth, -1.0F) * 0.4F * floor(x, y);
+    if (depth < 0) texel.exposure *= 1 + std::max(depth, -1.0F) * 0.2F * floor(x, y);
   });
 }
 

@@ -53,8 +53,8 @@ struct Relief {
 const std::map<std::string, Relief> reliefs{
     {"raised", {0.5F, 0.9F}},
     {"sunk", {-0.5F, 0.9F}},
-    {"bulge", {0.3F, 6}},
-    {"hollow", {-0.3F, 4}},
+    {"bulge", {0.22F, 7}},
+    {"hollow", {-0.22F, 4}},
 };
 
 void load(pugi::xml_document& document, const std::filesystem::path& file) {
@@ -85,17 +85,15 @@ Camera cameraFor(const Element& root) {
   return {length, height};
 }
 
-/// Cuts a vent into louvres or a mesh.
-void perforate(Mask& mask, const Element& element, const Camera& camera) {
-  const float pitch = element.number("data-pitch", 3.5F) * camera.scale;
+/// The mask with bars left out of it, `pitch` pixels apart: louvres, a mesh or a tyre's tread.
+Mask perforated(Mask mask, float pitch, bool level, bool upright) {
   const auto gap = [&](int at) {
     const float fromBar = std::abs(std::remainder(static_cast<float>(at), pitch));
     return saturate(fromBar - 0.18F * pitch + 0.5F);
   };
-  const bool level = element.is("slats") || element.is("mesh");
-  const bool upright = element.is("bars") || element.is("mesh");
   mask.box().forEach(
       [&](int x, int y) { mask(x, y) *= (level ? gap(y) : 1) * (upright ? gap(x) : 1); });
+  return mask;
 }
 
 /// Walks a drawing from its first element to its last and has the bodyshop build each.
@@ -165,6 +163,8 @@ class Builder {
       const Shape shape = shapeOf(element, colour);
       addFrame(element, shape.mask, "none", solid.flush, shop);
       shop.solid(shape, solid);
+      if (element.is("tread"))
+        shop.emboss(perforated(shape.mask, 6.5F * camera_.scale, true, true), 1, 0.4F);
     } else if (coats.contains(kind)) {
       const Shape shape = shapeOf(element, coats.at(kind).colour);
       addFrame(element, shape.mask, "none", true, shop);
@@ -182,7 +182,10 @@ class Builder {
     } else if (kind == "vent") {
       Shape shape = shapeOf(element, "#1a1b1d");
       addFrame(element, shape.mask, "none", true, shop);
-      perforate(shape.mask, element, camera_);
+      const bool mesh = element.is("mesh");
+      if (mesh) shop.expose(shape.mask, 0.4F);
+      shape.mask = perforated(shape.mask, element.number("data-pitch", 3.5F) * camera_.scale,
+                              mesh || element.is("slats"), mesh || element.is("bars"));
       shop.vent(shape);
     } else if (kind == "arch") {
       addArch(element, shapeOf(element).mask, shop);
@@ -250,7 +253,7 @@ class Builder {
     axles_.push_back(std::move(axle));
   }
 
-  void addTyre(const Element& element, const Axle& axle, float rim, Bodyshop& wheel) const {
+  static void addTyre(const Element& element, const Axle& axle, float rim, Bodyshop& wheel) {
     const float wall = axle.radius - rim;
     // A band of the sidewall, from 0 at the rim to 1 at the tread.
     const auto band = [&](float from, float to, const char* colour, const std::string& more = "") {

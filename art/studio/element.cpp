@@ -46,7 +46,7 @@ Element Element::nested(pugi::xml_node other, const std::string& attributes) con
 Element Element::child(pugi::xml_node other) const {
   std::string inherited;
   for (const char* name : {"transform", "color"}) {
-    if (node_.attribute(name)) inherited += attribute(name, text(name));
+    if (!text(name).empty()) inherited += attribute(name, text(name));
   }
   return nested(other, inherited);
 }

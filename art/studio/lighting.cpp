@@ -23,7 +23,7 @@ Colour surroundings(Direction ray, float polish) {
   const float above = ray.y - hills;
 
   const Colour sky =
-      mix(Colour{1.35F, 1.33F, 1.3F}, Colour{0.5F, 0.62F, 0.82F}, smoothstep(0, 0.5F, above));
+      mix(Colour{1.6F, 1.56F, 1.5F}, Colour{0.42F, 0.54F, 0.74F}, smoothstep(0, 0.5F, above));
   const Colour road =
       mix(Colour{0.42F, 0.39F, 0.35F}, grey(0.05F), smoothstep(-0.45F, -0.95F, above));
   const Colour land = mix(Colour{0.1F, 0.11F, 0.12F}, road, smoothstep(0, -0.42F, above));
