@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "finishes.hpp"
+
 namespace studio {
 namespace {
 
@@ -32,6 +34,13 @@ Lean operator+(Lean a, Lean b) { return {a.right + b.right, a.up + b.up}; }
 
 /// Darkens the outermost pixel or two, which keeps a bright part apart from a pale backdrop.
 float edgeExposure(float softCover) { return mix(0.2F, 1.0F, smoothstep(0.4F, 0.9F, softCover)); }
+
+/// Like `lay`, but only on what is there: the outline of the car stays as it is.
+void resurface(Texel& below, const Texel& above, float share) {
+  const float cover = std::exchange(below.cover, 1);
+  lay(below, above, share);
+  below.cover = cover;
+}
 
 float bodywork(const Texel& texel) { return texel.cover * texel.skin; }
 
@@ -98,28 +107,25 @@ void Bodyshop::coat(const Shape& shape, Finish finish) {
     Texel coated = texel;
     coated.colour = shape.colour;
     coated.finish = finish;
-    const float cover = std::exchange(texel.cover, 1);
-    lay(texel, coated, shape.mask(x, y) * texel.skin);
-    texel.cover = cover;
+    resurface(texel, coated, shape.mask(x, y) * texel.skin);
   });
 }
 
-void Bodyshop::window(const Shape& shape, Finish finish) {
+void Bodyshop::window(const Shape& shape) {
   // The bodywork rolls in under a window, so the highlight of the wings runs on along the doors.
   const Bevel sill(shape.mask, pixels(4), -0.5F);
   each(sill.box(), [&](Texel& texel, int x, int y) {
     texel.lean.up += std::max(sill(x, y).up, 0.0F) * (1 - shape.mask.at(x, y));
   });
-  coat(shape, finish);
+  coat(shape, finish::window);
 }
 
 void Bodyshop::pane(const Shape& shape) {
   const Bevel curve(shape.mask, thicknessOf(shape.mask) / 4, 1);
   const Mask soft = blurred(shape.mask, 1.2F);
   each(shape.mask.box(), [&](Texel& texel, int x, int y) {
-    const Texel glass{.colour = shape.colour,
-                      .finish = {.lacquer = 1, .metal = 0.7F},
-                      .lean = curve(x, y) + Lean{0, 0.1F}};
+    const Texel glass{
+        .colour = shape.colour, .finish = finish::perspex, .lean = curve(x, y) + Lean{0, 0.1F}};
     lay(texel, glass, shape.mask(x, y) * mix(1.4F, 0.55F, std::max(soft(x, y), 0.5F)));
   });
 }
@@ -140,9 +146,7 @@ void Bodyshop::arch(const Mask& mask, float flare) {
   const Bevel lip(contoured(mask, pixels(2), pixels(2.6F)), pixels(0.6F), 0.3F * flare);
   each(swell.box(), [&](Texel& texel, int x, int y) {
     texel.lean = texel.lean + swell(x, y) + lip(x, y);
-    const float cover = std::exchange(texel.cover, 1);
-    lay(texel, {.colour = grey(0.003F), .skin = 0}, mask.at(x, y));
-    texel.cover = cover;
+    resurface(texel, {.colour = grey(0.003F), .skin = 0}, mask.at(x, y));
   });
 }
 

@@ -22,6 +22,8 @@ class Bodyshop {
  public:
   Bodyshop(const Camera& camera, Box box) : camera_(camera), layer_(box) {}
 
+  const Camera& camera() const { return camera_; }
+  float pixels(float centimetres) const { return centimetres * camera_.scale; }
   const Layer& layer() const { return layer_; }
 
   /// A shell that is widest at the height `waist` and rolls away at its edges.
@@ -30,7 +32,7 @@ class Bodyshop {
   void solid(const Shape& shape, const Solid& solid);
   /// Another colour and finish on the bodywork.
   void coat(const Shape& shape, Finish finish);
-  void window(const Shape& shape, Finish finish);
+  void window(const Shape& shape);
   /// A windscreen or cover that stands free, with whatever is behind it showing through.
   void pane(const Shape& shape);
   /// A dark opening in the bodywork.
@@ -48,7 +50,6 @@ class Bodyshop {
  private:
   void each(Box box, auto work);
   void castShadow(const Mask& mask, float gap);
-  float pixels(float centimetres) const { return centimetres * camera_.scale; }
 
   Camera camera_;
   Layer layer_;

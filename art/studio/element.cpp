@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "camera.hpp"
+
 namespace studio {
 
 std::string attribute(std::string_view name, std::string_view value) {
@@ -12,10 +14,16 @@ std::string attribute(std::string_view name, float value) {
   return attribute(name, std::to_string(value));
 }
 
-std::string placement(float x, float y, float scaleX, float scaleY) {
+std::string placement(float x, float y, float scale) {
   std::ostringstream matrix;
-  matrix << "matrix(" << scaleX << " 0 0 " << scaleY << ' ' << x << ' ' << y << ')';
+  matrix << "matrix(" << scale << " 0 0 " << scale << ' ' << x << ' ' << y << ')';
   return attribute("transform", matrix.str());
+}
+
+std::string Element::source() const {
+  std::ostringstream svg;
+  node_.print(svg, "", pugi::format_raw);
+  return svg.str();
 }
 
 std::string Element::kind() const {
@@ -51,7 +59,8 @@ Element Element::child(pugi::xml_node other) const {
   return nested(other, inherited);
 }
 
-Shape Element::rasterise(std::string_view colour, float strokeWidth, Box frame) const {
+Shape Element::rasterise(std::string_view colour, float strokeWidth) const {
+  constexpr Box frame = Camera::frame;
   const float width = number("stroke-width", strokeWidth);
   const bool dashed = !text("stroke-dasharray").empty();
   std::ostringstream svg;
@@ -64,12 +73,17 @@ Shape Element::rasterise(std::string_view colour, float strokeWidth, Box frame) 
       << '>';
   const int copies = node_.attribute("data-repeat").as_int(1);
   for (int copy = 0; copy < copies; ++copy) {
-    svg << R"(<g transform="rotate()" << 360.0 * copy / copies << ")\">";
-    node_.print(svg, "", pugi::format_raw);
-    svg << "</g>";
+    svg << R"(<g transform="rotate()" << 360.0 * copy / copies << ")\">" << source() << "</g>";
   }
   svg << "</g>" << closing_ << "</g></svg>";
   return rasteriseShape(svg.str(), frame);
+}
+
+Shape Element::rasteriseBeside(const std::string& svg, const std::string& attributes,
+                               std::string_view colour) const {
+  pugi::xml_document document;
+  document.load_string(svg.c_str());
+  return nested(document.first_child(), attributes).rasterise(colour);
 }
 
 }  // namespace studio

@@ -16,6 +16,8 @@ class Element {
   pugi::xml_node node() const { return node_; }
   std::string_view tag() const { return node_.name(); }
 
+  std::string source() const;
+
   /// The first word of the class, which says what the element is made of.
   std::string kind() const;
   /// Whether a word stands in the class.
@@ -29,7 +31,10 @@ class Element {
   Element child(pugi::xml_node other) const;
 
   /// Filled, or drawn as a line if it has a stroke width; in `colour` unless it names its own.
-  Shape rasterise(std::string_view colour, float strokeWidth, Box frame) const;
+  Shape rasterise(std::string_view colour, float strokeWidth = 0) const;
+  /// The same for a piece of SVG text, put where this element stands as by `nested`.
+  Shape rasteriseBeside(const std::string& svg, const std::string& attributes,
+                        std::string_view colour) const;
 
  private:
   pugi::xml_node node_;
@@ -41,6 +46,6 @@ std::string attribute(std::string_view name, std::string_view value);
 std::string attribute(std::string_view name, float value);
 
 /// A transform attribute that scales and then moves.
-std::string placement(float x, float y, float scaleX, float scaleY);
+std::string placement(float x, float y, float scale = 1);
 
 }  // namespace studio

@@ -15,15 +15,17 @@ void Painter::paint(const engine::Frame& frame) {
 
   SDL_RenderClear(&renderer_);
   SDL_RenderSetViewport(&renderer_, &viewport.area());
-  if (frame.opacity < 1) {
-    draw(frame.fadingOut, viewport);
-    drawTranslucent(frame.scene, frame.opacity, viewport);
+  const bool fading = frame.opacity < 1;
+  if (fading) {
+    drawSheet(frame.fadingOut, 1, viewport);
+    drawSheet(frame.scene, frame.opacity, viewport);
   } else {
     draw(frame.scene, viewport);
   }
   draw(frame.overlay, viewport);
   SDL_RenderPresent(&renderer_);
-  releaseUnusedTextures();
+  // What is on a sheet is not asked for during the fade, but is needed again after it.
+  if (!fading) releaseUnusedTextures();
 }
 
 void Painter::draw(const engine::Figures& figures, const Viewport& viewport) {
@@ -33,22 +35,21 @@ void Painter::draw(const engine::Figures& figures, const Viewport& viewport) {
   }
 }
 
-void Painter::drawTranslucent(const engine::Figures& figures, double opacity,
-                              const Viewport& viewport) {
-  // The figures fade as one sheet; one by one, they would show through each other.
+void Painter::drawSheet(const engine::Figures& figures, double opacity, const Viewport& viewport) {
+  if (figures.empty()) return;
   const SDL_Rect& area = viewport.area();
-  SDL_Texture* canvas = canvases_.get({area.w, area.h}, [&] {
-    return Owned<SDL_Texture>(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
-                                                SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+  SDL_Texture* sheet = sheets_.get({figures, area.w}, [&] {
+    Owned<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
+                                                 SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+    SDL_SetRenderTarget(&renderer_, texture.get());
+    SDL_RenderClear(&renderer_);
+    draw(figures, viewport);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    return texture;
   });
-  SDL_SetRenderTarget(&renderer_, canvas);
-  SDL_RenderClear(&renderer_);
-  draw(figures, viewport);
-  SDL_SetRenderTarget(&renderer_, nullptr);
-
-  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(canvas, static_cast<Uint8>(opacity * 255));
-  SDL_RenderCopy(&renderer_, canvas, nullptr, nullptr);
+  SDL_SetTextureBlendMode(sheet, opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(opacity * 255));
+  SDL_RenderCopy(&renderer_, sheet, nullptr, nullptr);
 }
 
 void Painter::drawImage(const engine::Figure& figure, const Viewport& viewport) {
@@ -94,7 +95,7 @@ Owned<SDL_Texture> Painter::upload(const Owned<SDL_Surface>& surface) {
 void Painter::releaseUnusedTextures() {
   images_.endFrame();
   labels_.endFrame();
-  canvases_.endFrame();
+  sheets_.endFrame();
 }
 
 }  // namespace platform

@@ -24,7 +24,9 @@ class Painter {
 
  private:
   void draw(const engine::Figures& figures, const Viewport& viewport);
-  void drawTranslucent(const engine::Figures& figures, double opacity, const Viewport& viewport);
+  /// Draws the figures as one image, made once: faded one by one, they would show through each
+  /// other.
+  void drawSheet(const engine::Figures& figures, double opacity, const Viewport& viewport);
   void drawImage(const engine::Figure& figure, const Viewport& viewport);
   void drawLabel(const engine::Figure& figure, const Viewport& viewport);
   Owned<SDL_Texture> upload(const Owned<SDL_Surface>& surface);
@@ -35,7 +37,7 @@ class Painter {
   Font font_;
   TextureCache<std::tuple<std::string, int, int>> images_;
   TextureCache<std::tuple<std::string, double, int>> labels_;
-  TextureCache<std::pair<int, int>> canvases_;
+  TextureCache<std::pair<engine::Figures, int>> sheets_;
 };
 
 }  // namespace platform
