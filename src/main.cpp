@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -38,6 +39,7 @@ void play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // A console that has gone away must not end the game.
   try {
     if (const auto options = readOptions(argc, argv)) play(*options);
     return EXIT_SUCCESS;

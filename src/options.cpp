@@ -1,19 +1,12 @@
 #include "options.hpp"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
-#include "platform/documents_folder.hpp"
-#include "platform/window.hpp"
+#include "platform/system.hpp"
 
 namespace {
-
-std::string fromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 void readSize(Options& options, const std::string& size) {
   const auto sensible = [](int length) { return length >= 16 && length <= 8192; };
@@ -29,11 +22,12 @@ void readSize(Options& options, const std::string& size) {
 }  // namespace
 
 std::optional<Options> readOptions(int argc, char** argv) {
-  Options options{.documents = platform::DocumentsFolder::usual(),
-                  .platformName = platform::systemName(),
-                  .advertSettings = {.bannerProvider = fromEnvironment("CARQUIZ_BANNER_PROVIDER"),
-                                     .bannerUnit = fromEnvironment("CARQUIZ_BANNER_UNIT"),
-                                     .publisherKey = fromEnvironment("CARQUIZ_PUBLISHER_KEY")}};
+  Options options{
+      .documents = platform::userDataFolder() / "carquiz",
+      .platformName = platform::systemName(),
+      .advertSettings = {.bannerProvider = platform::environment("CARQUIZ_BANNER_PROVIDER"),
+                         .bannerUnit = platform::environment("CARQUIZ_BANNER_UNIT"),
+                         .publisherKey = platform::environment("CARQUIZ_PUBLISHER_KEY")}};
 
   CLI::App cli("A picture quiz about car models.", "carquiz");
   cli.add_option("--documents", options.documents,

@@ -11,7 +11,17 @@ constexpr Point answerCentre(int slot) {
 
 }  // namespace
 
-void QuestionBoard::ask(const quiz::Question& question) {
+void QuestionBoard::insertHeader(Point mistakes, Point counter) {
+  view_.insert(picture(image::headerBar, {W / 1.2, H / 7}, {W / 2 + W / 18, H / 10}));
+  mistakesText_ = view_.insert(text({}, mistakes));
+  counterText_ = view_.insert(text({}, counter));
+}
+
+void QuestionBoard::show(const quiz::Attempt& attempt) {
+  view_[mistakesText_].label.text = gl_.mistakes + std::to_string(attempt.wrongAnswers());
+  view_[counterText_].label.text = gl_.picture + outOf(attempt.counter(), attempt.questionCount());
+
+  const quiz::Question& question = attempt.question();
   for (const auto id : objects_) view_.remove(id);
   objects_ = {view_.insert(picture(quiz::pictureFile(question.record.picture),
                                    {W * 4 / 7.4, W * 3 / 7.4}, pictureCentre))};
@@ -26,7 +36,5 @@ void QuestionBoard::ask(const quiz::Question& question) {
 }
 
 Object pictureFrame() { return picture(image::panel, {W * 4 / 7.3, W * 3 / 7.25}, pictureCentre); }
-
-Object headerBar() { return picture(image::headerBar, {W / 1.2, H / 7}, {W / 2 + W / 18, H / 10}); }
 
 }  // namespace app

@@ -4,29 +4,33 @@
 #include <vector>
 
 #include "app/widgets.hpp"
-#include "quiz/question.hpp"
+#include "quiz/attempt.hpp"
 
 namespace app {
 
-/// The car's picture and the four answer buttons, as the levels of both games show them.
+/// What the levels of both games show of an attempt: the header with its two counts, the car's
+/// picture and the four answer buttons.
 class QuestionBoard {
  public:
   using AnswerHandler = std::function<void(quiz::Answer)>;
 
-  QuestionBoard(engine::View& view, AnswerHandler onAnswer)
-      : view_(view), onAnswer_(std::move(onAnswer)) {}
+  QuestionBoard(engine::View& view, const state::Texts& gl, AnswerHandler onAnswer)
+      : view_(view), gl_(gl), onAnswer_(std::move(onAnswer)) {}
 
-  /// Shows the question in place of the one before.
-  void ask(const quiz::Question& question);
+  /// Must come before `show`.
+  void insertHeader(Point mistakes, Point counter);
+  /// Renews the counts, and puts the attempt's question in place of the one before.
+  void show(const quiz::Attempt& attempt);
 
  private:
   engine::View& view_;
+  const state::Texts& gl_;
   AnswerHandler onAnswer_;
+  engine::View::Id mistakesText_{}, counterText_{};
   std::vector<engine::View::Id> objects_;
 };
 
 /// Shows as a thin border about the question's picture.
 Object pictureFrame();
-Object headerBar();
 
 }  // namespace app

@@ -30,7 +30,7 @@ Object exitButton(Action action) {
   return button(image::exitButton, {H / 7, H / 7}, {H / 10, H / 10}, {}, std::move(action));
 }
 
-std::string outOf(int number, std::size_t total) {
+std::string outOf(int number, int total) {
   return std::to_string(number) + '/' + std::to_string(total);
 }
 

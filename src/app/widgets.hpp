@@ -34,7 +34,7 @@ Object button(image::Skin skin, Size size, Point centre, engine::Label label, Ac
 Object exitButton(Action action);
 
 /// "3/5"
-std::string outOf(int number, std::size_t total);
+std::string outOf(int number, int total);
 
 /// Shows what an attempt came to: a headline and two lines on a panel, left of its buttons.
 void insertResultPanel(engine::View& view, engine::Label headline, std::string rightAnswers,

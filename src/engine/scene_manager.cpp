@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr Duration frameTime = Duration{std::chrono::seconds{1}} / 60;
+/// Sixty frames a second, since a wait always runs a little over.
+constexpr Duration frameTime = std::chrono::milliseconds{16};
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "platform/documents_folder.hpp"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -23,15 +21,11 @@ std::optional<std::string> read(const fs::path& file) {
   return text;
 }
 
-/// The permissions for the file's new content, or none if it is not ours to replace. A rename asks
-/// only the folder, so the file's own protection has to be respected here.
-std::optional<mode_t> modeOfReplacement(const fs::path& file) {
-  struct stat old {};
-  if (::stat(file.c_str(), &old) != 0)
-    return errno == ENOENT ? std::optional<mode_t>(0666) : std::nullopt;
-  const bool writable = S_ISREG(old.st_mode) && (old.st_mode & 0222) != 0;
-  if (!writable || ::access(file.c_str(), R_OK | W_OK) != 0) return std::nullopt;
-  return old.st_mode & 0777;
+/// A rename asks only the folder, so the file's own protection has to be respected here.
+bool mayReplace(const fs::path& file, fs::file_status status) {
+  if (status.type() == fs::file_type::not_found) return true;
+  const bool readOnly = (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+  return fs::is_regular_file(status) && !readOnly && ::access(file.c_str(), W_OK) == 0;
 }
 
 /// Hastens a rename to the disk. If it fails, the file is still wholly old or wholly new.
@@ -50,27 +44,19 @@ DocumentsFolder::DocumentsFolder(fs::path folder, SaveSteps steps)
   fs::create_directories(folder_, ignored);
 }
 
-fs::path DocumentsFolder::usual() {
-  const auto variable = [](const char* name) -> fs::path {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-  };
-  const fs::path data = variable("XDG_DATA_HOME");
-  return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "carquiz";
-}
-
 bool DocumentsFolder::saveValue(const std::string& name, std::string_view text) {
   std::error_code error;
   const fs::path file = fs::weakly_canonical(folder_ / name, error);  // A link stays a link.
-  const std::optional<mode_t> mode = modeOfReplacement(file);
-  if (error || !mode) return false;
+  const fs::file_status old = fs::status(file, error);
+  if (file.empty() || !mayReplace(file, old)) return false;
 
   // Always the same name, so that what a crash leaves behind goes with the next save.
   const fs::path temporary = file.string() + ".tmp";
-  ::unlink(temporary.c_str());
-  if (!writeDurably(temporary, text, *mode) ||
-      steps_.rename(temporary.c_str(), file.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  fs::remove(temporary, error);
+  const bool written = writeDurably(temporary, text);
+  if (fs::exists(old)) fs::permissions(temporary, old.permissions(), error);
+  if (!written || steps_.rename(temporary.c_str(), file.c_str()) != 0) {
+    fs::remove(temporary, error);
     return false;
   }
   syncFolder(file.parent_path());
@@ -83,12 +69,12 @@ std::string DocumentsFolder::loadValue(const std::string& name) {
 
 bool DocumentsFolder::isUnreadable(const std::string& name) {
   std::error_code ignored;
-  return fs::status(folder_ / name, ignored).type() != fs::file_type::not_found &&
+  return fs::symlink_status(folder_ / name, ignored).type() != fs::file_type::not_found &&
          !read(folder_ / name);
 }
 
-bool DocumentsFolder::writeDurably(const fs::path& file, std::string_view text, mode_t mode) const {
-  const int descriptor = steps_.create(file.c_str(), mode);
+bool DocumentsFolder::writeDurably(const fs::path& file, std::string_view text) const {
+  const int descriptor = steps_.create(file.c_str(), 0666);
   if (descriptor < 0) return false;
   while (!text.empty()) {
     const ssize_t written = steps_.write(descriptor, text.data(), text.size());

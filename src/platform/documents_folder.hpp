@@ -27,15 +27,12 @@ class DocumentsFolder : public engine::Documents {
  public:
   explicit DocumentsFolder(std::filesystem::path folder, SaveSteps steps = {});
 
-  /// The game's own folder in the user's data folder.
-  static std::filesystem::path usual();
-
   bool saveValue(const std::string& name, std::string_view text) override;
   std::string loadValue(const std::string& name) override;
   bool isUnreadable(const std::string& name) override;
 
  private:
-  bool writeDurably(const std::filesystem::path& file, std::string_view text, mode_t mode) const;
+  bool writeDurably(const std::filesystem::path& file, std::string_view text) const;
 
   std::filesystem::path folder_;
   SaveSteps steps_;

@@ -24,8 +24,17 @@ void Painter::paint(const engine::Frame& frame) {
   }
   draw(frame.overlay, viewport);
   SDL_RenderPresent(&renderer_);
-  // What is on a sheet is not asked for during the fade, but is needed again after it.
-  if (!fading) releaseUnusedTextures();
+
+  sheets_.endFrame();
+  if (fading) return;  // What is on a sheet is not asked for now, but is needed after the fade.
+  images_.endFrame();
+  labels_.endFrame();
+}
+
+void Painter::forgetTextures() {
+  sheets_ = {};
+  images_ = {};
+  labels_ = {};
 }
 
 void Painter::draw(const engine::Figures& figures, const Viewport& viewport) {
@@ -90,12 +99,6 @@ void Painter::drawLabel(const engine::Figure& figure, const Viewport& viewport) 
 Owned<SDL_Texture> Painter::upload(const Owned<SDL_Surface>& surface) {
   return Owned<SDL_Texture>(surface ? SDL_CreateTextureFromSurface(&renderer_, surface.get())
                                     : nullptr);
-}
-
-void Painter::releaseUnusedTextures() {
-  images_.endFrame();
-  labels_.endFrame();
-  sheets_.endFrame();
 }
 
 }  // namespace platform

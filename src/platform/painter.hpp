@@ -19,8 +19,8 @@ class Painter {
   Painter(SDL_Renderer& renderer, Assets assets, std::ostream& errors);
 
   void paint(const engine::Frame& frame);
-  /// Lets go of what was not drawn since the last call: after a frame, of every texture.
-  void releaseUnusedTextures();
+  /// For when the graphics card has lost them.
+  void forgetTextures();
 
  private:
   void draw(const engine::Figures& figures, const Viewport& viewport);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/input.hpp"
+#include "platform/system.hpp"
 
 namespace platform {
 namespace {
@@ -18,7 +19,8 @@ int startVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (systemName() == "Linux") {
     // Left to itself, SDL settles for a driver that shows nothing when there is no display.
-    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool wayland =
+        !environment("WAYLAND_DISPLAY").empty() && !environment("XDG_RUNTIME_DIR").empty();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11,kmsdrm");
   }
   return SDL_Init(SDL_INIT_VIDEO);
@@ -33,6 +35,12 @@ Owned<SDL_Window> openWindow(const char* title, int width, int height) {
 }
 
 Owned<SDL_Renderer> rendererFor(SDL_Window& window) {
+  // X11 takes plain pixels. For a game that mostly stands still that is quicker to start and far
+  // smaller than OpenGL, above all where the graphics card is only emulated.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   Owned<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, 0));
   require(renderer != nullptr, "draw in the window");
   return renderer;
@@ -49,8 +57,6 @@ void sleep(Clock::time_point start, engine::Duration wait) {
 }
 
 }  // namespace
-
-std::string systemName() { return SDL_GetPlatform(); }
 
 Window::Window(const char* title, int width, int height, Assets assets)
     : video_(startVideo(), SDL_Quit, "open a display"),
@@ -84,8 +90,9 @@ void Window::handle(const SDL_Event& event, engine::Stage& stage) {
     case SDL_WINDOWEVENT: handleWindowEvent(event.window, stage); break;
     case SDL_APP_WILLENTERBACKGROUND: suspend(stage); break;
     case SDL_APP_DIDENTERFOREGROUND: resume(); break;
+    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      painter_.releaseUnusedTextures();
+      painter_.forgetTextures();
       drawn_.reset();
       break;
     default: break;

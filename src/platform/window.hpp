@@ -1,15 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/stage.hpp"
 #include "platform/painter.hpp"
 
 namespace platform {
-
-/// What the system calls itself: "Linux", "Android" ...
-std::string systemName();
 
 /// The game's window and its event loop, which sleeps until there is input or the stage has
 /// something to do, and draws only what has changed.
@@ -21,12 +17,12 @@ class Window {
   /// Returns when the stage has quit, or the window is closed.
   void run(engine::Stage& stage);
 
-  // The steps of `run`.
+  // Two steps of `run`, for a caller with its own events and clock.
   void handle(const SDL_Event& event, engine::Stage& stage);
   void advance(engine::Duration elapsed, engine::Stage& stage) const;
-  void draw(const engine::Stage& stage);
 
  private:
+  void draw(const engine::Stage& stage);
   void handleWindowEvent(const SDL_WindowEvent& event, engine::Stage& stage);
   void suspend(engine::Stage& stage);
   void resume();

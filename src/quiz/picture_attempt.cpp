@@ -3,17 +3,21 @@
 namespace quiz {
 
 PictureAttempt::PictureAttempt(const PictureLevel& level, Roll roll)
-    : level_(level), roll_(std::move(roll)) {
-  askNext();
+    : Attempt(level.questions.size(), std::move(roll)), level_(level) {
+  ask();
 }
 
 void PictureAttempt::answer(Answer answer) {
   if (finished_) return;
   if (answer == Answer::Wrong) ++wrongAnswers_;
-  finished_ = counter_ == std::ssize(level_.questions);
-  if (!finished_) askNext();
+  if (counter_ == questionCount_) {
+    finished_ = true;
+  } else {
+    ++counter_;
+    ask();
+  }
 }
 
-void PictureAttempt::askNext() { question_ = {level_.questions.at(counter_++), rollLayout(roll_)}; }
+void PictureAttempt::ask() { question_ = {level_.questions.at(counter_ - 1), rollLayout(roll_)}; }
 
 }  // namespace quiz

@@ -3,7 +3,7 @@
 namespace quiz {
 
 TimedAttempt::TimedAttempt(const TimedLevel& level, Roll roll)
-    : level_(level), roll_(std::move(roll)) {
+    : Attempt(length, std::move(roll)), level_(level) {
   question_.record = drawRecord();
   question_.layout = rollLayout(roll_);
 }
@@ -16,7 +16,7 @@ void TimedAttempt::answer(Answer answer) {
     score_ -= penalty;
   }
 
-  if (counter_ == questionCount) {
+  if (counter_ == questionCount_) {
     score_ += reward + score::timeBonus * secondsLeft_;
     finished_ = true;
   } else if (wrongAnswers_ == wrongAnswerLimit) {

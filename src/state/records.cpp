@@ -26,6 +26,7 @@ Progress::Progress(engine::Documents& documents) : table_(documents, "user.txt",
 int Progress::bestOf(int level) const { return table_.number(levelKey(level)); }
 
 void Progress::record(int level, int rightAnswers) {
+  table_.catchUp();
   if (rightAnswers <= bestOf(level)) return;
   table_.set(levelKey(level), rightAnswers);
   table_.saveAndReadBack();
@@ -42,6 +43,7 @@ int TimedRecord::lastScore() const { return table_.number(lastScoreKey); }
 int TimedRecord::lastRightAnswers() const { return table_.number(lastRightAnswersKey); }
 
 void TimedRecord::record(int score, int rightAnswers) {
+  table_.catchUp();
   table_.set(lastRightAnswersKey, rightAnswers);
   table_.set(lastScoreKey, score);
   table_.save();

@@ -1,5 +1,6 @@
 #include "state/table.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -43,10 +44,17 @@ Table::Table(engine::Documents& documents, std::string file, Values defaults)
 bool Table::load() { return read() != Found::Nothing; }
 
 void Table::loadOrCreate() {
-  if (!load() && !documents_->isUnreadable(file_)) save();
+  if (!load()) save();
+}
+
+void Table::catchUp() {
+  const Values held = values_;
+  load();
+  for (auto& [key, value] : values_) value = std::max(value, held.at(key));
 }
 
 bool Table::save() const {
+  if (documents_->isUnreadable(file_)) return false;
   json object = json::parse(foreign_);
   for (const auto& [key, value] : values_) {
     object[key] = std::visit([](const auto& held) { return json(held); }, value);

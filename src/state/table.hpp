@@ -21,6 +21,10 @@ class Table {
   bool load();
   /// Loads the file, or writes it if it is missing or holds no JSON object.
   void loadOrCreate();
+  /// Raises each number to the file's, if that is higher. The file may have been out of reach at
+  /// the start, or another copy of the game may have written it since.
+  void catchUp();
+  /// Never writes over a file that cannot be read: what it holds would be lost unseen.
   bool save() const;
   /// Keeps what is in memory unless the save works and the file reads back with every key.
   void saveAndReadBack();

@@ -102,7 +102,9 @@ TEST_F(Abuse, TheGameIsPlayedWhateverItsFilesHold) {
     const ScratchFolder folder;
     for (const char* name : stateFiles) folder.write(name, content);
     expectPlayable(folder.path());
-    EXPECT_EQ(nlohmann::json::parse(folder.read("user.txt"))["l1"], 5);
+    // A file too large to be read is left as it is; all others take the result.
+    const std::string saved = folder.read("user.txt");
+    EXPECT_TRUE(kind == "huge" ? saved == content : nlohmann::json::parse(saved)["l1"] == 5);
   }
 }
 

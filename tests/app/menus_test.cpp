@@ -84,6 +84,21 @@ TEST_F(Menus, ALevelIsOpenOnlyIfTheOneJustBeforeItIsPassed) {
   EXPECT_EQ(scene(), "menu/menu");
 }
 
+TEST_F(Menus, TheComingSoonScreenSpeaksTheLanguageOfTheMomentAndLeadsBackToTheMenu) {
+  startPictureLevel(35);
+  for (const char* opening : {"More levels", "Die folgenden", "Далі рівні", "Следующие уровни"}) {
+    answer("rrrrr");
+    tap(context->gl.nextLevel);
+    EXPECT_THAT(texts(), ElementsAre(testing::StartsWith(opening)));
+    EXPECT_EQ(figures().back().label.wrapWidth, W / 2.2);
+    back();
+    ASSERT_EQ(scene(), "menu/menu");
+    tap(languageButton);
+    tap(context->gl.levels);
+    tap("35");
+  }
+}
+
 TEST_F(Menus, TheBackKeyLeadsUpOneStepWhenReleasedAndNeverOut) {
   startPictureLevel(12);
   stage->key({KeyEvent::Key::Back, KeyEvent::Phase::Pressed});

@@ -66,6 +66,7 @@ TEST_F(TimedLevel, TheThirdMistakeEndsItAndTheResultIsShownEvenIfItCannotBeSaved
 TEST_F(TimedLevel, OnceLeftItNeverSavesThoughItsLastTickFallsDueDuringTheChange) {
   for (const bool byKey : {true, false}) {
     startTimedLevel(7);
+    EXPECT_TRUE(banner.shownAt);
     documents.log.clear();
     wait(60 * tick - 1us);
     byKey ? releaseBack() : touch(exitButton);
@@ -73,6 +74,7 @@ TEST_F(TimedLevel, OnceLeftItNeverSavesThoughItsLastTickFallsDueDuringTheChange)
     wait(2min);
     EXPECT_EQ(scene(), "menu/menu");
     EXPECT_THAT(documents.log, IsEmpty());
+    EXPECT_FALSE(banner.shownAt);
 
     dice.script = {7};
     tap(timedGameButton);

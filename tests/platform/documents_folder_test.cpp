@@ -43,15 +43,15 @@ TEST_F(DocumentsFolderTest, WhicheverStepOfASaveFailsTheFileIsWhollyOldOrWhollyN
   }
 }
 
-TEST_F(DocumentsFolderTest, ASaveClearsAwayWhatACrashLeftAndKeepsLinksAndPrivacy) {
-  constexpr auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
-  fs::permissions(folder.write("real.txt", "old"), ownerOnly);
+TEST_F(DocumentsFolderTest, ASaveClearsAwayWhatACrashLeftAndKeepsLinksAndPermissions) {
+  constexpr auto shared = fs::perms{0660};
+  fs::permissions(folder.write("real.txt", "old"), shared);
   folder.write("real.txt.tmp", "half of a much longer text");
   fs::create_symlink("real.txt", folder.path() / "user.txt");
 
   EXPECT_TRUE(documents.saveValue("user.txt", "new"));
   EXPECT_EQ(folder.read("real.txt"), "new");
-  EXPECT_EQ(fs::status(folder.path() / "real.txt").permissions(), ownerOnly);
+  EXPECT_EQ(fs::status(folder.path() / "real.txt").permissions(), shared);
   EXPECT_THAT(folder.names(), ElementsAre("real.txt", "user.txt"));
 }
 
@@ -64,9 +64,10 @@ TEST_F(DocumentsFolderTest, AFileThatMayNotBeWrittenStaysAsItIs) {
 TEST_F(DocumentsFolderTest, AMissingOrEmptyFileIsToldFromOneThatCannotBeRead) {
   folder.write("empty.txt", "");
   ASSERT_EQ(::mkfifo((folder.path() / "pipe.txt").c_str(), 0600), 0);
-  for (const std::string name : {"missing.txt", "empty.txt", "pipe.txt"}) {
+  fs::create_symlink("unmounted/user.txt", folder.path() / "link.txt");
+  for (const std::string name : {"missing.txt", "empty.txt", "pipe.txt", "link.txt"}) {
     EXPECT_EQ(documents.loadValue(name), "") << name;
-    EXPECT_EQ(documents.isUnreadable(name), name == "pipe.txt") << name;
+    EXPECT_EQ(documents.isUnreadable(name), name == "pipe.txt" || name == "link.txt") << name;
   }
 }
 

@@ -60,6 +60,17 @@ TEST_F(PainterTest, AnImageIsHeldOnlyWhileItIsOnScreen) {
   EXPECT_EQ(canvas.at(80, 45), 0x0000ff);
 }
 
+TEST_F(PainterTest, ALabelIsCentredInItsColourAndTheOverlayLiesOverIt) {
+  const engine::Figure bar{.centre = {W / 4, H / 2}, .label = {"I", H / 2, {0, 102, 0}}};
+  test::Canvas canvas(320, 180);
+  canvas.paint({.scene = {bar}});
+  EXPECT_EQ(canvas.at(80, 70), 0x006600);
+  EXPECT_EQ(canvas.at(80, 110), 0x006600);
+  EXPECT_EQ(canvas.at(95, 90), 0);
+  canvas.paint({.scene = {bar}, .overlay = {filling("advert.ppm", {0, 0, 255})}});
+  EXPECT_EQ(canvas.at(80, 90), 0x0000ff);
+}
+
 TEST(Font, WrapsWithinTheWidthAndCopesWithATextOfAnyLength) {
   Font font(Assets::ofThisProgram().font());
   const std::string text = "Далі рівні будуть найближчим часом. Перевірка оновлень!";

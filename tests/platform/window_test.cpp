@@ -55,6 +55,42 @@ TEST_F(WindowTest, TheCountdownPausesWhileMinimisedOrSuspendedButNotOnALossOfFoc
   }
 }
 
+TEST_F(WindowTest, AFingerOrTheMouseTapsUnlessItStraysOrTheWindowGoesAway) {
+  // On the exit button, or off it.
+  const auto finger = [](Uint32 type, float x = 0.05F) {
+    return SDL_Event{.tfinger = {.type = type, .touchId = 1, .x = x, .y = 0.1F}};
+  };
+  const auto button = [](Uint32 type) {
+    return SDL_Event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 18, .y = 18}};
+  };
+  const SDL_Event mouseOff{.motion = {.type = SDL_MOUSEMOTION, .x = 160, .y = 18}};
+  const std::pair<std::vector<SDL_Event>, bool> cases[] = {
+      {{finger(SDL_FINGERDOWN), finger(SDL_FINGERUP)}, true},
+      {{finger(SDL_FINGERDOWN), mouseOff, finger(SDL_FINGERUP)}, true},
+      {{finger(SDL_FINGERDOWN), finger(SDL_FINGERMOTION, 0.5F), finger(SDL_FINGERUP)}, false},
+      {{button(SDL_MOUSEBUTTONDOWN), button(SDL_MOUSEBUTTONUP)}, true},
+      {{button(SDL_MOUSEBUTTONDOWN), mouseOff, button(SDL_MOUSEBUTTONUP)}, false},
+      {{button(SDL_MOUSEBUTTONDOWN), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+        button(SDL_MOUSEBUTTONUP)},
+       false},
+  };
+  for (int number = 0; const auto& [events, taps] : cases) {
+    SCOPED_TRACE(++number);
+    startPictureLevel(1);
+    for (const SDL_Event& event : events) window.handle(event, *stage);
+    settle();
+    EXPECT_EQ(scene() == "menu/imglevels1", taps);
+  }
+}
+
+TEST_F(WindowTest, TheVolumeKeysReachTheApp) {
+  start();
+  for (const SDL_Keycode key : {SDLK_VOLUMEDOWN, SDLK_VOLUMEDOWN, SDLK_VOLUMEDOWN, SDLK_VOLUMEUP}) {
+    window.handle({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}}, *stage);
+  }
+  EXPECT_DOUBLE_EQ(services->masterVolume, 0.8);
+}
+
 TEST_F(WindowTest, EscapeAndTheBackKeyGoBackAndClosingEndsTheLoop) {
   startPictureLevel(1);
   for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {

@@ -11,7 +11,9 @@ refuses --adverts "$game" --adverts nowhere
 for size in big 1280 1280x 0x720 1280x720x2 99999x720; do
   refuses --size "$game" --size $size
 done
-SDL_VIDEODRIVER=x11 refuses display "$game"
+# Where there is a graphics card, the game could take over the bare console.
+[[ ! -e /dev/dri ]] || export SDL_VIDEODRIVER=x11
+refuses display "$game"
 
 cp "$game" carquiz
 export SDL_VIDEODRIVER=dummy

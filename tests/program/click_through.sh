@@ -66,6 +66,7 @@ await shows "$english_menu"
 
 watching click 640 393 # Game over time
 await banners 2
+watching true # Left alone, the countdown moves on.
 answer_until_the_results() { click 1200 182 && banners 3; }
 await answer_until_the_results
 watching click 896 440 # Menu

@@ -39,11 +39,24 @@ TEST_F(RecordsTest, AMissingOrMistypedKeyTakesItsDefaultAndAllOthersAreKept) {
   EXPECT_EQ(saved["mine"], json::parse(R"([1,{"a":2}])"));
 }
 
-TEST_F(RecordsTest, AFileThatCannotBeReadIsLeftAlone) {
-  documents.files["user.txt"] = R"({"l1":5})";
-  documents.unreadable = {"user.txt"};
-  EXPECT_EQ(Progress(documents).bestOf(1), 0);
+TEST_F(RecordsTest, AFileThatCannotBeReadIsLeftAloneAndLosesNoBestOnceItCan) {
+  documents.files = {{"user.txt", R"({"l1":5, "l3":4})"},
+                     {"best.txt", R"({"hs":30000, "last":9000})"}};
+  documents.unreadable = {"user.txt", "best.txt"};
+  Progress user(documents);
+  TimedRecord best(documents);
+  user.record(1, 4);
+  user.record(2, 4);
+  EXPECT_EQ(user.bestOf(1), 4);
   EXPECT_THAT(documents.log, IsEmpty());
+
+  documents.unreadable.clear();
+  user.record(4, 1);
+  best.record(1800, 2);
+  const json saved = documents.json("user.txt");
+  EXPECT_THAT((std::vector<int>{saved["l1"], saved["l2"], saved["l3"], saved["l4"]}),
+              ElementsAre(5, 4, 4, 1));
+  EXPECT_EQ(documents.json("best.txt"), json({{"hs", 30000}, {"last", 1800}, {"cor", 2}}));
 }
 
 TEST_F(RecordsTest, OnlyAHigherResultReplacesABest) {
@@ -71,12 +84,15 @@ TEST_F(RecordsTest, ANewBestSurvivesASaveOrAReadBackThatFails) {
   EXPECT_EQ(best.highScore(), 1800);
 
   documents.writable = true;
-  documents.unreadable = {"user.txt", "best.txt"};
-  user.record(2, 5);
-  best.record(2000, 3);
-  EXPECT_EQ(user.bestOf(2), 5);
-  EXPECT_EQ(best.highScore(), 2000);
-  EXPECT_EQ(documents.json("user.txt")["l1"], 4);
+  int result = 0;
+  for (const char* damage : {"{\"l", "{}"}) {
+    documents.damage = damage;
+    user.record(2, ++result);
+    best.record(2000 + result, 3);
+    EXPECT_EQ(user.bestOf(1), 4);
+    EXPECT_EQ(user.bestOf(2), result);
+    EXPECT_EQ(best.highScore(), 2000 + result);
+  }
 }
 
 TEST_F(RecordsTest, StoredTextsPrevailAndBuiltInOnesFillTheGaps) {

@@ -19,7 +19,7 @@ using Log = std::vector<std::string>;
 struct MemoryDocuments : engine::Documents {
   bool saveValue(const std::string& name, std::string_view text) override {
     log.push_back("save " + name);
-    if (writable) files[name] = text;
+    if (writable) files[name] = damage.value_or(text);
     return writable;
   }
   std::string loadValue(const std::string& name) override {
@@ -34,6 +34,7 @@ struct MemoryDocuments : engine::Documents {
   std::map<std::string, std::string> files;
   std::set<std::string> unreadable;
   bool writable = true;
+  std::optional<std::string_view> damage;  ///< What a save leaves in place of its text.
   Log log;
 };
 

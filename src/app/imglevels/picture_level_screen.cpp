@@ -7,10 +7,8 @@ void PictureLevelScreen::create() {
   view.insert(background());
   view.insert(pictureFrame());
   view.insert(exitButton(navigateTo(scene::levelSelect)));
-  view.insert(headerBar());
-  mistakesText_ = view.insert(text({}, {W / 3, H / 10}));
-  counterText_ = view.insert(text({}, {W / 1.4, H / 10}));
-  showQuestion();
+  board_.insertHeader({W / 3, H / 10}, {W / 1.4, H / 10});
+  board_.show(*attempt_);
 }
 
 void PictureLevelScreen::show() {
@@ -25,19 +23,12 @@ void PictureLevelScreen::navigate(const Object& button) {
   if (level_.isAdvertLevel) context.services.interstitial.show();
 }
 
-void PictureLevelScreen::showQuestion() {
-  const state::Texts& gl = context.gl;
-  view[mistakesText_].label.text = gl.mistakes + std::to_string(attempt_->wrongAnswers());
-  view[counterText_].label.text = gl.picture + outOf(attempt_->counter(), level_.questions.size());
-  board_.ask(attempt_->question());
-}
-
 void PictureLevelScreen::answer(quiz::Answer answer) {
   attempt_->answer(answer);
   if (attempt_->finished()) {
     finish();
   } else {
-    showQuestion();
+    board_.show(*attempt_);
   }
 }
 
@@ -51,8 +42,8 @@ void PictureLevelScreen::finish() {
   view.clear();
   view.insert(background());
   insertResultPanel(view, {passed ? gl.levelPassed : gl.levelFailed, H / 16, passed ? green : red},
-                    gl.correctAnswers + outOf(rightAnswers, level_.questions.size()),
-                    gl.bestResult + outOf(best, level_.questions.size()));
+                    gl.correctAnswers + outOf(rightAnswers, attempt_->questionCount()),
+                    gl.bestResult + outOf(best, attempt_->questionCount()));
   if (quiz::passes(best))
     view.insert(resultButton(gl.nextLevel, -H / 4.65, navigateTo(nextScene())));
   view.insert(resultButton(gl.restart, 0, {[this](const Object&) { refresh(); }}));

@@ -21,16 +21,14 @@ class PictureLevelScreen : public Screen {
   void hide() override { banner_.hide(); }
   void navigate(const Object& button) override;
 
-  void showQuestion();
   void answer(quiz::Answer answer);
   void finish();
   std::string nextScene() const;
 
   const quiz::PictureLevel& level_;
   Banner banner_{context};
-  QuestionBoard board_{view, [this](quiz::Answer given) { answer(given); }};
+  QuestionBoard board_{view, context.gl, [this](quiz::Answer given) { answer(given); }};
   std::optional<quiz::PictureAttempt> attempt_;
-  engine::View::Id mistakesText_{}, counterText_{};
 };
 
 }  // namespace app

@@ -12,12 +12,10 @@ void TimedLevelScreen::create() {
   attempt_.emplace(level_, context.services.roll);
   view.insert(background());
   view.insert(pictureFrame());
-  view.insert(headerBar());
-  mistakesText_ = view.insert(text({}, {W / 2, H / 10}));
-  counterText_ = view.insert(text({}, {W / 1.3, H / 10}));
+  board_.insertHeader({W / 2, H / 10}, {W / 1.3, H / 10});
   countdownText_ = view.insert(text({}, {W / 3.7, H / 10}));
   view.insert(exitButton(navigateTo(scene::mainMenu)));
-  showQuestion();
+  board_.show(*attempt_);
   showCountdown();
   countdown_ = timers.repeat(quiz::TimedAttempt::tickPeriod, mostTicks, [this] { tick(); });
 }
@@ -33,13 +31,6 @@ void TimedLevelScreen::hide() {
   timers.cancel(countdown_);
 }
 
-void TimedLevelScreen::showQuestion() {
-  const state::Texts& gl = context.gl;
-  view[mistakesText_].label.text = gl.mistakes + std::to_string(attempt_->wrongAnswers());
-  view[counterText_].label.text = gl.picture + outOf(attempt_->counter(), level_.slots.size());
-  board_.ask(attempt_->question());
-}
-
 void TimedLevelScreen::showCountdown() {
   const std::string start = level_.translatesCountdown ? context.gl.time : "Time: ";
   engine::Label& label = view[countdownText_].label;
@@ -52,7 +43,7 @@ void TimedLevelScreen::answer(quiz::Answer answer) {
   if (attempt_->finished()) {
     finish();
   } else {
-    showQuestion();
+    board_.show(*attempt_);
   }
 }
 
@@ -67,7 +58,6 @@ void TimedLevelScreen::tick() {
 
 void TimedLevelScreen::finish() {
   context.best.record(attempt_->score(), attempt_->rightAnswers());
-  timers.cancel(countdown_);
   view.clear();
   context.scenes.goTo(scene::timedResults, quickFade);
 }

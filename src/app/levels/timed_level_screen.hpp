@@ -21,7 +21,6 @@ class TimedLevelScreen : public Screen {
   void show() override;
   void hide() override;
 
-  void showQuestion();
   void showCountdown();
   void answer(quiz::Answer answer);
   void tick();
@@ -29,9 +28,9 @@ class TimedLevelScreen : public Screen {
 
   const quiz::TimedLevel& level_;
   Banner banner_{context};
-  QuestionBoard board_{view, [this](quiz::Answer given) { answer(given); }};
+  QuestionBoard board_{view, context.gl, [this](quiz::Answer given) { answer(given); }};
   std::optional<quiz::TimedAttempt> attempt_;
-  engine::View::Id mistakesText_{}, counterText_{}, countdownText_{};
+  engine::View::Id countdownText_{};
   engine::Timers::Id countdown_{};
 };
 

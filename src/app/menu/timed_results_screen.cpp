@@ -9,10 +9,9 @@ void TimedResultsScreen::create() {
   const state::TimedRecord& best = context.best;
 
   view.insert(background());
-  insertResultPanel(
-      view, {gl.yourScore + std::to_string(best.lastScore()), H / 19, black},
-      gl.correctAnswers + outOf(best.lastRightAnswers(), quiz::TimedAttempt::questionCount),
-      gl.bestResult + std::to_string(best.highScore()));
+  insertResultPanel(view, {gl.yourScore + std::to_string(best.lastScore()), H / 19, black},
+                    gl.correctAnswers + outOf(best.lastRightAnswers(), quiz::TimedAttempt::length),
+                    gl.bestResult + std::to_string(best.highScore()));
   view.insert(resultButton(gl.restart, -H / 9, rollTimedLevel()));
   view.insert(resultButton(gl.menu, H / 9, navigateTo(scene::mainMenu)));
 }
