@@ -26,7 +26,7 @@ Colour surroundings(Direction ray, float polish) {
       mix(Colour{1.6F, 1.56F, 1.5F}, Colour{0.42F, 0.54F, 0.74F}, smoothstep(0, 0.5F, above));
   const Colour road =
       mix(Colour{0.42F, 0.39F, 0.35F}, grey(0.05F), smoothstep(-0.45F, -0.95F, above));
-  const Colour land = mix(Colour{0.1F, 0.11F, 0.12F}, road, smoothstep(0, -0.42F, above));
+  const Colour land = mix(Colour{0.13F, 0.14F, 0.15F}, road, smoothstep(0, -0.42F, above));
   const float lamps = smoothstep(0.74F - blur, 0.8F + blur, ray.y);
   return mix(land, sky, smoothstep(-blur, blur, above)) + grey(2.3F * lamps);
 }
@@ -61,7 +61,7 @@ Colour light(const Texel& texel, const Camera& camera, int x, int y) {
   const float grazing = 1 - saturate(facing);
   const float sheen =
       finish.lacquer * (mix(0.04F, 0.018F, finish.clear) + 0.3F * grazing * grazing * grazing);
-  const float nearRoad = mix(0.72F, 1.0F, smoothstep(5, 65, height));
+  const float nearRoad = mix(0.8F, 1.0F, smoothstep(5, 65, height));
   const Colour lit = mix(grey(diffuse(normal) * nearRoad), mirrored, finish.metal);
   const Colour own = texel.colour * mix(lit, grey(1), finish.glow) * (1 - finish.clear);
   const Colour sum = own + mirrored * sheen;

@@ -83,8 +83,9 @@ void drawCar(Picture& picture, const Car& car) {
     Colour surface = light(outside, camera, x, y);
     if (outside.finish.clear > 0) {
       const auto [column, row] = nearTwin(camera, x, y);
-      const Colour farSide =
-          mix(grey(0.008F), picture(x, y) * outside.colour, sample(windows, column, row));
+      const Colour view = picture(x, y) * outside.colour;
+      const Colour lining = grey(0.035F) + view * 0.12F;
+      const Colour farSide = mix(lining, view, sample(windows, column, row));
       const Colour through = mix(farSide, furniture * 1.1F, cabin.cover) * outside.colour;
       const Colour sky = Colour{0.05F, 0.065F, 0.08F} * glint(camera, x, y);
       surface = surface + (through + sky) * (outside.finish.clear * outside.exposure);
