@@ -14,7 +14,7 @@ struct Label {
   Colour colour;
   bool raised = false;
   double wrapWidth = 0;  ///< 0 keeps the text on one line.
-  auto operator<=>(const Label&) const = default;
+  bool operator==(const Label&) const = default;
 };
 
 /// An image scaled to `size` with a label over it, both about `centre`. Either may be empty.
@@ -23,7 +23,7 @@ struct Figure {
   Size size;
   std::string image;
   Label label;
-  auto operator<=>(const Figure&) const = default;
+  bool operator==(const Figure&) const = default;
 };
 
 using Figures = std::vector<Figure>;

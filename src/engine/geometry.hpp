@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <compare>
 #include <cstdint>
 
 namespace engine {
@@ -13,17 +12,17 @@ inline constexpr double H = 720;
 /// A place in the content area; a larger y is lower.
 struct Point {
   double x = 0, y = 0;
-  auto operator<=>(const Point&) const = default;
+  bool operator==(const Point&) const = default;
 };
 
 struct Size {
   double width = 0, height = 0;
-  auto operator<=>(const Size&) const = default;
+  bool operator==(const Size&) const = default;
 };
 
 struct Colour {
   std::uint8_t red = 0, green = 0, blue = 0;
-  auto operator<=>(const Colour&) const = default;
+  bool operator==(const Colour&) const = default;
 };
 
 inline bool covers(Point centre, Size size, Point point) {

@@ -1,11 +1,9 @@
 #include "platform/advert_folder.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <limits>
 
-#include "platform/sdl.hpp"
+#include "platform/assets.hpp"
 
 namespace platform {
 namespace {
@@ -37,7 +35,7 @@ AdvertFolder::AdvertFolder(const fs::path& folder) {
 std::optional<AdvertFolder::Advert> AdvertFolder::next() {
   for (std::size_t tried = 0; tried < files_.size(); ++tried) {
     const fs::path& file = files_[turn_++ % files_.size()];
-    if (const Owned<SDL_Surface> image{IMG_Load(file.c_str())}) {
+    if (const Owned<SDL_Surface> image{loadImage(file)}) {
       return Advert{file.string(), {static_cast<double>(image->w), static_cast<double>(image->h)}};
     }
   }

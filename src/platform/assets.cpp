@@ -15,6 +15,15 @@ bool isThere(const std::filesystem::path& path) {
   return exists(path, ignored);
 }
 
+/// The decoder would fill the rest of such a file with grey, or complain on its own.
+bool isCutOff(std::string_view bytes) {
+  const auto lacks = [&](std::string_view end) {
+    return bytes.rfind(end) == std::string_view::npos;
+  };
+  return (bytes.starts_with("\xff\xd8") && lacks("\xff\xd9")) ||
+         (bytes.starts_with("\x89PNG") && lacks("IEND"));
+}
+
 Owned<SDL_Surface> stretched(SDL_Surface& image, int width, int height) {
   Owned<SDL_Surface> result(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, image.format->format));
@@ -29,7 +38,7 @@ Assets Assets::ofThisProgram() {
   require(base != nullptr, "find the program's own folder");
   const std::filesystem::path program = base.get();
   const std::filesystem::path built = program / "assets";
-  const std::filesystem::path installed = program / "../share/carquiz";
+  const std::filesystem::path installed = (program / "../share/carquiz").lexically_normal();
   return Assets(!isThere(built) && isThere(installed) ? installed : built);
 }
 
@@ -47,8 +56,16 @@ std::filesystem::path Assets::image(std::string_view name, double scale) const {
   return isThere(finer) ? finer : plain;
 }
 
+Owned<SDL_Surface> loadImage(const std::filesystem::path& file) {
+  std::size_t size = 0;
+  const Owned<char> bytes(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)));
+  if (!bytes || isCutOff({bytes.get(), size})) return nullptr;
+  return Owned<SDL_Surface>(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), /*freesrc=*/1));
+}
+
 Owned<SDL_Surface> loadImage(const std::filesystem::path& file, int width, int height) {
-  Owned<SDL_Surface> image(IMG_Load(file.c_str()));
+  Owned<SDL_Surface> image = loadImage(file);
   if (!image) return nullptr;
   // An image without alpha is copied instead of blended, which is several times as fast.
   const bool opaque = image->format->Amask == 0 && image->format->palette == nullptr;

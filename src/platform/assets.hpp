@@ -28,7 +28,9 @@ class Assets {
   std::filesystem::path folder_;
 };
 
-/// The image file at exactly this size, or null if it cannot be read.
+/// The image in a file, or null if it is missing or damaged.
+Owned<SDL_Surface> loadImage(const std::filesystem::path& file);
+/// The same at exactly this size, ready to be drawn.
 Owned<SDL_Surface> loadImage(const std::filesystem::path& file, int width, int height);
 
 }  // namespace platform

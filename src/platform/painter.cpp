@@ -68,7 +68,9 @@ void Painter::drawImage(const engine::Figure& figure, const Viewport& viewport) 
   SDL_Texture* texture = images_.get({figure.image, place.w, place.h}, [&] {
     const std::filesystem::path file = assets_.image(figure.image, viewport.scale());
     const Owned<SDL_Surface> image = loadImage(file, place.w, place.h);
-    if (!image) errors_ << "carquiz: cannot read the image " << file.string() << '\n';
+    if (!image && reported_.insert(figure.image).second) {
+      errors_ << "carquiz: cannot read the image " << file.string() << '\n';
+    }
     return upload(image);
   });
   if (texture != nullptr) SDL_RenderCopy(&renderer_, texture, nullptr, &place);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <set>
 #include <tuple>
 
 #include "engine/frame.hpp"
@@ -15,7 +16,7 @@ namespace platform {
 /// sharp in any window, and a frame costs only plain copies even without a graphics card.
 class Painter {
  public:
-  /// An image that cannot be read is left out, with a line in `errors`.
+  /// An image that cannot be read is left out, and named once in `errors`.
   Painter(SDL_Renderer& renderer, Assets assets, std::ostream& errors);
 
   void paint(const engine::Frame& frame);
@@ -34,6 +35,7 @@ class Painter {
   SDL_Renderer& renderer_;
   Assets assets_;
   std::ostream& errors_;
+  std::set<std::string> reported_;
   Font font_;
   TextureCache<std::tuple<std::string, int, int>> images_;
   TextureCache<std::tuple<std::string, double, int>> labels_;

@@ -1,6 +1,5 @@
 #include "platform/assets.hpp"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "app/images.hpp"
@@ -28,7 +27,7 @@ TEST_F(BuiltAssets, EveryPictureIsWhatItsNameSaysAndUnlikeAllOthers) {
     EXPECT_TRUE(contents.insert(content).second);
     bytes += content.size();
 
-    const Owned<SDL_Surface> image(IMG_Load(file.c_str()));
+    const Owned<SDL_Surface> image = loadImage(file);
     ASSERT_TRUE(image);
     EXPECT_GE(image->w, 1024);
     EXPECT_EQ(image->w * 3, image->h * 4);
@@ -39,7 +38,7 @@ TEST_F(BuiltAssets, EveryPictureIsWhatItsNameSaysAndUnlikeAllOthers) {
 TEST_F(BuiltAssets, TheInterfaceIsNeverEnlargedUpTo4K) {
   for (const char* name : app::image::all) {
     const auto widthAt = [&](double scale) {
-      const Owned<SDL_Surface> image(IMG_Load(assets.image(name, scale).c_str()));
+      const Owned<SDL_Surface> image = loadImage(assets.image(name, scale));
       return image ? image->w : 0;
     };
     ASSERT_GT(widthAt(1), 0) << name;

@@ -36,12 +36,15 @@ TEST_F(PainterTest, TheContentAreaIsCentredBetweenBlackBarsAlsoWhileItFades) {
 
 TEST_F(PainterTest, AMissingOrDamagedImageIsNamedOnceAndLeftOut) {
   const std::string missing = folder.path() / "001.jpg";
-  const std::string damaged = folder.write("002.jpg", "\xff\xd8\xff\xe0 and no more");
+  const std::string whole =
+      test::contentOf(Assets::ofThisProgram().image("img/levels1/002.jpg", 1));
+  const std::string damaged = folder.write("002.jpg", whole.substr(0, whole.size() / 2));
   const engine::Frame frame{.scene = {filling("frame.ppm", {0, 0, 255}),
                                       {{W / 2, H / 2}, {W, H}, missing},
                                       {{W / 2, H / 2}, {W, H}, damaged}}};
   test::Canvas canvas(160, 90);
   canvas.paint(frame);
+  canvas.paint({});
   canvas.paint(frame);
   EXPECT_EQ(canvas.at(80, 45), 0x0000ff);
   EXPECT_EQ(canvas.errors(), "carquiz: cannot read the image " + missing +
