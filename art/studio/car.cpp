@@ -57,8 +57,9 @@ void addTyre(const Element& element, const Axle& axle, float rim, Bodyshop& whee
   };
 
   const bool knobbly = element.is("knobbly");
-  if (knobbly)
+  if (knobbly) {
     wheel.solid(band(0.6F, 1, black, attribute("stroke-dasharray", "5 2.6")), {finish::tyre});
+  }
   wheel.solid(band(-0.15F, knobbly ? 0.86F : 1, black), {finish::tyre});
   wheel.emboss(band(0.68F, 0.74F, black).mask, 0.5F, 0.3F);
   if (element.is("whitewall")) wheel.coat(band(-0.1F, 0.55F, white), finish::matt);

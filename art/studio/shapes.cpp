@@ -71,8 +71,9 @@ void addSolid(const Material& material, const Element& element, Bodyshop& shop) 
   const Shape shape = shapeOf(element, shop, material.colour);
   addFrame(element, shape.mask, shop, "none", solid.flush);
   shop.solid(shape, solid);
-  if (element.is("tread"))
+  if (element.is("tread")) {
     shop.emboss(perforated(shape.mask, shop.pixels(6.5F), true, true), 1, 0.4F);
+  }
 }
 
 void addBody(const Element& element, Bodyshop& shop) {

@@ -14,8 +14,9 @@ bool handleKey(Context& context, engine::KeyEvent event) {
 
   if (event.key == Key::Back && !pressed) {
     // Before the first scene there is nothing to go back from, and perhaps no language yet.
-    if (!context.scenes.shownName().empty())
+    if (!context.scenes.shownName().empty()) {
       context.scenes.goTo(context.globalVars.lastScene, quickFade);
+    }
   } else if (event.key == Key::VolumeUp && pressed) {
     volume = std::min(volume + volumeStep, 1.0);
   } else if (event.key == Key::VolumeDown && pressed) {

@@ -25,8 +25,9 @@ void addScenes(Context& context) {
   add<ComingSoonScreen>(context, scene::comingSoon);
   add<TimedResultsScreen>(context, scene::timedResults);
   add<ExitScene>(context, scene::exit);
-  for (const auto& level : context.levels.picture)
+  for (const auto& level : context.levels.picture) {
     add<PictureLevelScreen>(context, level.scene, level);
+  }
   for (const auto& level : context.levels.timed) add<TimedLevelScreen>(context, level.scene, level);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,8 @@ class Documents {
 
   /// Replaces the file's content, wholly or not at all, and gives whether it did.
   virtual bool saveValue(const std::string& name, std::string_view text) = 0;
-  /// The file's content, or the empty text if it cannot be had.
-  virtual std::string loadValue(const std::string& name) = 0;
-  /// Whether the file is there but `loadValue` cannot give its content.
-  virtual bool isUnreadable(const std::string& name) = 0;
+  /// The file's content: the empty text if it is missing, and none if it is there but unreadable.
+  virtual std::optional<std::string> loadValue(const std::string& name) = 0;
 };
 
 struct BannerEvent {

@@ -1,7 +1,6 @@
 #include "platform/documents_folder.hpp"
 
 #include <fstream>
-#include <optional>
 
 namespace platform {
 namespace {
@@ -10,16 +9,6 @@ namespace fs = std::filesystem;
 
 /// Ten thousand times what the game writes. A larger file is not read, to spare the memory.
 constexpr std::uintmax_t largestFile = 8 << 20;
-
-std::optional<std::string> read(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);  // Fails on all but regular files.
-  if (error || size > largestFile) return std::nullopt;
-  std::string text(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(text.data(), std::ssize(text)))
-    return std::nullopt;
-  return text;
-}
 
 /// A rename asks only the folder, so the file's own protection has to be respected here.
 bool mayReplace(const fs::path& file, fs::file_status status) {
@@ -63,14 +52,17 @@ bool DocumentsFolder::saveValue(const std::string& name, std::string_view text) 
   return true;
 }
 
-std::string DocumentsFolder::loadValue(const std::string& name) {
-  return read(folder_ / name).value_or("");
-}
+std::optional<std::string> DocumentsFolder::loadValue(const std::string& name) {
+  const fs::path file = folder_ / name;
+  std::error_code error;
+  if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return "";
+  const std::uintmax_t size = fs::file_size(file, error);  // Fails on all but regular files.
+  if (error || size > largestFile) return std::nullopt;
 
-bool DocumentsFolder::isUnreadable(const std::string& name) {
-  std::error_code ignored;
-  return fs::symlink_status(folder_ / name, ignored).type() != fs::file_type::not_found &&
-         !read(folder_ / name);
+  std::string text(size, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(text.data(), std::ssize(text))) return std::nullopt;
+  return text;
 }
 
 bool DocumentsFolder::writeDurably(const fs::path& file, std::string_view text) const {

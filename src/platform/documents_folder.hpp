@@ -28,8 +28,7 @@ class DocumentsFolder : public engine::Documents {
   explicit DocumentsFolder(std::filesystem::path folder, SaveSteps steps = {});
 
   bool saveValue(const std::string& name, std::string_view text) override;
-  std::string loadValue(const std::string& name) override;
-  bool isUnreadable(const std::string& name) override;
+  std::optional<std::string> loadValue(const std::string& name) override;
 
  private:
   bool writeDurably(const std::filesystem::path& file, std::string_view text) const;

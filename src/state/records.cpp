@@ -65,6 +65,7 @@ std::optional<Language> Settings::language() const {
 }
 
 void Settings::choose(Language language) {
+  table_.load();
   table_.set(languageKey, static_cast<int>(language));
   table_.save();
 }

@@ -41,10 +41,29 @@ bool take(std::string& text, const json& stored) {
 Table::Table(engine::Documents& documents, std::string file, Values defaults)
     : documents_(&documents), file_(std::move(file)), values_(std::move(defaults)) {}
 
-bool Table::load() { return read() != Found::Nothing; }
+void Table::load() {
+  const std::optional<std::string> text = documents_->loadValue(file_);
+  json object = json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
+  if (!object.is_object()) {
+    found_ = text ? Found::NoObject : Found::Unreadable;
+    return;
+  }
+
+  found_ = Found::AllKeys;
+  for (auto& [key, value] : values_) {
+    const json& stored = object[key];
+    if (!std::visit([&](auto& held) { return take(held, stored); }, value)) {
+      found_ = Found::SomeKeys;
+    }
+    object.erase(key);
+  }
+  prune(object, deepestNesting);
+  foreign_ = object.dump();
+}
 
 void Table::loadOrCreate() {
-  if (!load()) save();
+  load();
+  if (found_ == Found::NoObject) save();
 }
 
 void Table::catchUp() {
@@ -54,7 +73,7 @@ void Table::catchUp() {
 }
 
 bool Table::save() const {
-  if (documents_->isUnreadable(file_)) return false;
+  if (found_ == Found::Unreadable) return false;
   json object = json::parse(foreign_);
   for (const auto& [key, value] : values_) {
     object[key] = std::visit([](const auto& held) { return json(held); }, value);
@@ -65,22 +84,8 @@ bool Table::save() const {
 void Table::saveAndReadBack() {
   if (!save()) return;
   Table stored = *this;
-  if (stored.read() == Found::AllKeys) *this = std::move(stored);
-}
-
-Table::Found Table::read() {
-  json object = json::parse(documents_->loadValue(file_), nullptr, /*allow_exceptions=*/false);
-  if (!object.is_object()) return Found::Nothing;
-
-  Found found = Found::AllKeys;
-  for (auto& [key, value] : values_) {
-    const json& stored = object[key];
-    if (!std::visit([&](auto& held) { return take(held, stored); }, value)) found = Found::SomeKeys;
-    object.erase(key);
-  }
-  prune(object, deepestNesting);
-  foreign_ = object.dump();
-  return found;
+  stored.load();
+  if (stored.found_ == Found::AllKeys) *this = std::move(stored);
 }
 
 }  // namespace state

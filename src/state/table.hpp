@@ -17,14 +17,14 @@ class Table {
   /// Starts with the defaults, and does not touch the file yet.
   Table(engine::Documents& documents, std::string file, Values defaults);
 
-  /// Takes what the file holds, and gives false if that is no JSON object.
-  bool load();
+  /// Takes whatever sound values the file holds.
+  void load();
   /// Loads the file, or writes it if it is missing or holds no JSON object.
   void loadOrCreate();
   /// Raises each number to the file's, if that is higher. The file may have been out of reach at
   /// the start, or another copy of the game may have written it since.
   void catchUp();
-  /// Never writes over a file that cannot be read: what it holds would be lost unseen.
+  /// Refuses if the last load could not read the file: what it holds would be lost unseen.
   bool save() const;
   /// Keeps what is in memory unless the save works and the file reads back with every key.
   void saveAndReadBack();
@@ -36,14 +36,13 @@ class Table {
   void set(const std::string& key, int number) { values_.at(key) = number; }
 
  private:
-  enum class Found { Nothing, SomeKeys, AllKeys };
-
-  Found read();
+  enum class Found { Unreadable, NoObject, SomeKeys, AllKeys };
 
   engine::Documents* documents_;
   std::string file_;
   Values values_;
-  std::string foreign_ = "{}";  ///< The members of the file that mean nothing to us, as JSON.
+  Found found_ = Found::NoObject;  ///< By the last load.
+  std::string foreign_ = "{}";     ///< The members of the file that mean nothing to us, as JSON.
 };
 
 }  // namespace state

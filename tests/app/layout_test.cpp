@@ -22,8 +22,9 @@ struct Layout : testing::Test, Game {
         line << ' ' << std::filesystem::path(image).stem().string() << ' '
              << std::lround(size.width) << 'x' << std::lround(size.height);
       }
-      if (!label.text.empty())
+      if (!label.text.empty()) {
         line << (label.raised ? " raised " : " text ") << std::lround(label.size);
+      }
       lines.push_back(line.str());
     }
     return lines;

@@ -65,10 +65,10 @@ TEST_F(DocumentsFolderTest, AMissingOrEmptyFileIsToldFromOneThatCannotBeRead) {
   folder.write("empty.txt", "");
   ASSERT_EQ(::mkfifo((folder.path() / "pipe.txt").c_str(), 0600), 0);
   fs::create_symlink("unmounted/user.txt", folder.path() / "link.txt");
-  for (const std::string name : {"missing.txt", "empty.txt", "pipe.txt", "link.txt"}) {
-    EXPECT_EQ(documents.loadValue(name), "") << name;
-    EXPECT_EQ(documents.isUnreadable(name), name == "pipe.txt" || name == "link.txt") << name;
-  }
+  EXPECT_EQ(documents.loadValue("missing.txt"), "");
+  EXPECT_EQ(documents.loadValue("empty.txt"), "");
+  EXPECT_EQ(documents.loadValue("pipe.txt"), std::nullopt);
+  EXPECT_EQ(documents.loadValue("link.txt"), std::nullopt);
 }
 
 }  // namespace

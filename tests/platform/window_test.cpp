@@ -26,8 +26,9 @@ TEST(Input, MouseAndFingerLandOnTheSameContentAndOneTouchIsNeverBoth) {
   rightButton.button.button = SDL_BUTTON_RIGHT;
   mouse.button.which = SDL_TOUCH_MOUSEID;
   finger.tfinger.touchId = SDL_MOUSE_TOUCHID;
-  for (const SDL_Event& event : {rightButton, mouse, finger})
+  for (const SDL_Event& event : {rightButton, mouse, finger}) {
     EXPECT_FALSE(touchOf(event, 2400, 1080));
+  }
 }
 
 struct WindowTest : testing::Test, Game {

@@ -49,6 +49,8 @@ blank=$(screen)
 
 watching launch
 watching click 640 257 # English
+await stored sett.txt '"lang":2'
+await is_still
 english_menu=$(screen)
 for language in 3 4 1 2; do
   watching click 72 168

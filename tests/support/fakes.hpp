@@ -22,10 +22,10 @@ struct MemoryDocuments : engine::Documents {
     if (writable) files[name] = damage.value_or(text);
     return writable;
   }
-  std::string loadValue(const std::string& name) override {
-    return files.contains(name) && !isUnreadable(name) ? files[name] : "";
+  std::optional<std::string> loadValue(const std::string& name) override {
+    if (unreadable.contains(name)) return std::nullopt;
+    return files.contains(name) ? files[name] : "";
   }
-  bool isUnreadable(const std::string& name) override { return unreadable.contains(name); }
 
   nlohmann::json json(const std::string& name) const {
     return nlohmann::json::parse(files.at(name));

@@ -59,8 +59,9 @@ class ScratchFolder {
 inline std::string plainImage(int width, int height, engine::Colour colour) {
   std::string image = "P6 " + std::to_string(width) + ' ' + std::to_string(height) + " 255\n";
   for (int pixel = 0; pixel < width * height; ++pixel) {
-    for (const auto byte : {colour.red, colour.green, colour.blue})
+    for (const auto byte : {colour.red, colour.green, colour.blue}) {
       image += static_cast<char>(byte);
+    }
   }
   return image;
 }

@@ -44,8 +44,9 @@ void PictureLevelScreen::finish() {
   insertResultPanel(view, {passed ? gl.levelPassed : gl.levelFailed, H / 16, passed ? green : red},
                     gl.correctAnswers + outOf(rightAnswers, attempt_->questionCount()),
                     gl.bestResult + outOf(best, attempt_->questionCount()));
-  if (quiz::passes(best))
+  if (quiz::passes(best)) {
     view.insert(resultButton(gl.nextLevel, -H / 4.65, navigateTo(nextScene())));
+  }
   view.insert(resultButton(gl.restart, 0, {[this](const Object&) { refresh(); }}));
   view.insert(resultButton(gl.menu, H / 4.65, navigateTo(scene::levelSelect)));
 }
