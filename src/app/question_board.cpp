@@ -23,16 +23,22 @@ void QuestionBoard::show(const quiz::Attempt& attempt) {
 
   const quiz::Question& question = attempt.question();
   for (const auto id : objects_) view_.remove(id);
-  objects_ = {view_.insert(picture(quiz::pictureFile(question.record.picture),
-                                   {W * 4 / 7.4, W * 3 / 7.4}, pictureCentre))};
+  objects_.clear();
+  const auto insertPicture = [&] {
+    objects_.push_back(view_.insert(picture(quiz::pictureFile(question.record.picture),
+                                            {W * 4 / 7.4, W * 3 / 7.4}, pictureCentre)));
+  };
 
-  for (std::size_t i = 0; i < quiz::answerCount; ++i) {
+  if (picture_ == Picture::Below) insertPicture();
+  // The buttons go in from the third label on; they never overlap, so this decides nothing seen.
+  for (const std::size_t i : {2, 3, 0, 1}) {
     const auto answer = i == 0 ? quiz::Answer::Right : quiz::Answer::Wrong;
     objects_.push_back(view_.insert(
         button(image::textButton, {W / 2.64, H / 8}, answerCentre(question.layout.at(i)),
                raised(std::string(question.record.labels.at(i)), H / 27.5),
                {[this, answer](const Object&) { onAnswer_(answer); }})));
   }
+  if (picture_ == Picture::Above) insertPicture();
 }
 
 Object pictureFrame() { return picture(image::panel, {W * 4 / 7.3, W * 3 / 7.25}, pictureCentre); }

@@ -14,8 +14,12 @@ class QuestionBoard {
  public:
   using AnswerHandler = std::function<void(quiz::Answer)>;
 
-  QuestionBoard(engine::View& view, const state::Texts& gl, AnswerHandler onAnswer)
-      : view_(view), gl_(gl), onAnswer_(std::move(onAnswer)) {}
+  /// Where a question's picture lies in the stack: under its answer buttons, or over them.
+  enum class Picture { Below, Above };
+
+  QuestionBoard(engine::View& view, const state::Texts& gl, AnswerHandler onAnswer,
+                Picture picture = Picture::Below)
+      : view_(view), gl_(gl), onAnswer_(std::move(onAnswer)), picture_(picture) {}
 
   /// Must come before `show`.
   void insertHeader(Point mistakes, Point counter);
@@ -26,6 +30,7 @@ class QuestionBoard {
   engine::View& view_;
   const state::Texts& gl_;
   AnswerHandler onAnswer_;
+  Picture picture_;
   engine::View::Id mistakesText_{}, counterText_{};
   std::vector<engine::View::Id> objects_;
 };

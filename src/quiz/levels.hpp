@@ -21,6 +21,9 @@ struct TimedLevel {
   std::string scene;
   bool translatesCountdown = false;
   std::vector<Pool> slots;
+
+  /// A pooled level draws each question from ten; a fixed one has one for each slot.
+  bool isPooled() const { return !slots.empty() && slots.front().size() > 1; }
 };
 
 /// All levels of both games, in the order of their numbers.

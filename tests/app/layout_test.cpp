@@ -65,10 +65,10 @@ TEST_F(Layout, PictureLevel) {
       "427,72 text 28",
       "914,72 text 28",
       "384,399 170 692x519",
-      "1001,182 buttonRed 485x90 raised 26",
-      "1001,292 buttonRed 485x90 raised 26",
       "1001,402 buttonRed 485x90 raised 26",
-      "1001,512 buttonRed 485x90 raised 26"));
+      "1001,512 buttonRed 485x90 raised 26",
+      "1001,182 buttonRed 485x90 raised 26",
+      "1001,292 buttonRed 485x90 raised 26"));
   answer("rrrrr");
   EXPECT_THAT(shown(), ElementsAre(
       "384,360 vopr 492x400",
@@ -83,15 +83,35 @@ TEST_F(Layout, PictureLevel) {
 }
 
 TEST_F(Layout, TimedLevel) {
+  const std::vector<std::string> answers{
+      "1001,402 buttonRed 485x90 raised 26",
+      "1001,512 buttonRed 485x90 raised 26",
+      "1001,182 buttonRed 485x90 raised 26",
+      "1001,292 buttonRed 485x90 raised 26"};
+  const auto header = [](std::vector<std::string> question) {
+    std::vector<std::string> lines{
+        "384,399 vopr 701x530",
+        "711,72 gazs 1067x103",
+        "640,72 text 28",
+        "985,72 text 28",
+        "346,72 text 28",
+        "72,72 exitbut 103x103"};
+    lines.insert(lines.end(), question.begin(), question.end());
+    return lines;
+  };
+
+  // A pooled level lays the picture over its answers, a fixed one under them.
+  dice.script = {1, 1};
+  startTimedLevel(1);
+  std::vector<std::string> pooled = answers;
+  pooled.emplace_back("384,399 137 692x519");
+  EXPECT_THAT(shown(), ElementsAreArray(header(pooled)));
+
+  dice.script = {1};
   startTimedLevel(13);
-  EXPECT_THAT(shown(), IsSupersetOf({
-      "384,399 vopr 701x530",
-      "711,72 gazs 1067x103",
-      "640,72 text 28",
-      "985,72 text 28",
-      "346,72 text 28",
-      "72,72 exitbut 103x103",
-      "384,399 274 692x519"}));
+  std::vector<std::string> fixed{"384,399 274 692x519"};
+  fixed.insert(fixed.end(), answers.begin(), answers.end());
+  EXPECT_THAT(shown(), ElementsAreArray(header(fixed)));
   answer("www");
   EXPECT_THAT(shown(), ElementsAre(
       "384,360 vopr 492x400",

@@ -28,7 +28,9 @@ class TimedLevelScreen : public Screen {
 
   const quiz::TimedLevel& level_;
   Banner banner_{context};
-  QuestionBoard board_{view, context.gl, [this](quiz::Answer given) { answer(given); }};
+  QuestionBoard board_{
+      view, context.gl, [this](quiz::Answer given) { answer(given); },
+      level_.isPooled() ? QuestionBoard::Picture::Above : QuestionBoard::Picture::Below};
   std::optional<quiz::TimedAttempt> attempt_;
   engine::View::Id countdownText_{};
   engine::Timers::Id countdown_{};
