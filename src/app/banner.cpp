@@ -22,6 +22,6 @@ Banner::Banner(Context& context) : service_(context.services.banner) {
                  std::bind_front(report, std::ref(context.services.console)));
 }
 
-void Banner::show() { service_.show({0, engine::H - engine::H / 11}); }
+void Banner::show() { service_.show({0, engine::H - engine::bannerHeight}); }
 
 }  // namespace app

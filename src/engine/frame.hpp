@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Text in the bold system font.
+/// Text in the game's bold font.
 struct Label {
   std::string text;
   double size = 0;

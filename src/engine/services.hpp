@@ -26,6 +26,9 @@ struct BannerEvent {
   bool isError = false;
 };
 
+/// The strip along the bottom of the screen that a banner may take, at the most.
+inline constexpr double bannerHeight = H / 11;
+
 class BannerAdverts {
  public:
   using Listener = std::function<void(const BannerEvent&)>;

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::bannerHeight;
 using engine::H;
 using engine::W;
 
@@ -58,7 +59,7 @@ void FolderBanner::show(engine::Point topLeft) {
     return;
   }
   const engine::Size size =
-      fitted(advert->size, {W - topLeft.x, std::min(advert->size.height, H / 11)});
+      fitted(advert->size, {W - topLeft.x, std::min(advert->size.height, bannerHeight)});
   overlay_.insert({.centre = {topLeft.x + size.width / 2, topLeft.y + size.height / 2},
                    .size = size,
                    .image = advert->image});

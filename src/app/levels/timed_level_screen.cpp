@@ -3,6 +3,9 @@
 namespace app {
 namespace {
 
+/// The countdown's words in the levels that are not translated.
+constexpr auto untranslatedTime = "Time: ";
+
 /// More than the countdown can use: it is the attempt's end that stops it.
 constexpr int mostTicks = 75;
 
@@ -32,7 +35,7 @@ void TimedLevelScreen::hide() {
 }
 
 void TimedLevelScreen::showCountdown() {
-  const std::string start = level_.translatesCountdown ? context.gl.time : "Time: ";
+  const std::string start = level_.translatesCountdown ? context.gl.time : untranslatedTime;
   engine::Label& label = view[countdownText_].label;
   label.text = start + std::to_string(attempt_->secondsLeft());
   label.colour = attempt_->isRunningOut() ? red : black;
