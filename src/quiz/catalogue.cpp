@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "quiz/content.hpp"
 #include "quiz/tsv.hpp"
 
 namespace quiz {
 
 std::string pictureFile(int picture) {
-  constexpr std::array pngPictures{186, 208, 216, 221, 223, 231, 331};
-  const bool png = std::ranges::binary_search(pngPictures, picture);
+  const bool png = std::ranges::binary_search(content::pngPictures, picture);
   const std::string threeDigits = std::to_string(1000 + picture).substr(1);
   return std::string(pictureFolder) + threeDigits + (png ? ".png" : ".jpg");
 }
