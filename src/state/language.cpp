@@ -1,5 +1,7 @@
 #include "state/language.hpp"
 
+#include "state/table.hpp"
+
 namespace state {
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "state/table.hpp"
+#include "engine/services.hpp"
 
 namespace state {
 
