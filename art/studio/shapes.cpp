@@ -125,12 +125,23 @@ void addCrease(const Element& element, Bodyshop& shop) {
               element.number("data-round", 6));
 }
 
+/// Relief and exposure only reshape the light on what lies beneath; a colour of their own would
+/// silently be lost.
+void refuseColour(const Element& element) {
+  if (!element.text("fill").empty() || !element.text("stroke").empty()) {
+    throw std::runtime_error(
+        "has a colour, which would be lost: it only changes the light on what lies beneath");
+  }
+}
+
 void addRelief(float depth, float softness, const Element& element, Bodyshop& shop) {
+  refuseColour(element);
   shop.emboss(shapeOf(element, shop).mask, depth * element.number("data-depth", 1),
               element.number("data-round", softness));
 }
 
 void addExposure(float factor, const Element& element, Bodyshop& shop) {
+  refuseColour(element);
   shop.expose(shapeOf(element, shop).mask, factor);
 }
 

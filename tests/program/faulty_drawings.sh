@@ -26,3 +26,5 @@ draw '<path class="crome" d="M0 30H50V40Z"/>'
 refuses crome "${render[@]}"
 draw '<use href="#sofa"/>'
 refuses sofa "${render[@]}"
+draw '<path class="shade" d="M200 40H300V60H200Z" fill="#600"/>'
+refuses 'has a colour' "${render[@]}"
