@@ -12,6 +12,19 @@
 
 namespace {
 
+/// Ends every scene on the stage when it goes out of scope. The scenes hold references to the
+/// context and the services, so they must end first.
+class EndOfScenes {
+ public:
+  explicit EndOfScenes(engine::Stage& stage) : stage_(stage) {}
+  EndOfScenes(const EndOfScenes&) = delete;
+  EndOfScenes& operator=(const EndOfScenes&) = delete;
+  ~EndOfScenes() { stage_.scenes = {}; }
+
+ private:
+  engine::Stage& stage_;
+};
+
 void play(const Options& options) {
   const auto assets = platform::Assets::ofThisProgram();
   for (const char* image : app::image::all) assets.expect(image);
@@ -33,6 +46,7 @@ void play(const Options& options) {
   };
 
   const auto context = app::startUp(stage, services, options.advertSettings);
+  const EndOfScenes endOfScenes(stage);
   window.run(stage);
 }
 

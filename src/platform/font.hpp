@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl.hpp"
 
 namespace platform {
+
+/// The first characters of the text that take no more than `bytes` bytes of UTF-8.
+std::string_view firstCharacters(std::string_view text, std::size_t bytes);
 
 /// One typeface, at any size.
 class Font {

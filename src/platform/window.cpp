@@ -66,9 +66,8 @@ Window::Window(const char* title, int width, int height, Assets assets)
 
 void Window::run(engine::Stage& stage) {
   for (Clock::time_point last = Clock::now(); stage.running();) {
-    const engine::Duration wait = suspended_ ? engine::forever : stage.scenes.untilNext();
-    if (wait > fleeting) draw(stage);
-    sleep(last, wait);
+    draw(stage);
+    sleep(last, suspended_ ? engine::forever : stage.scenes.untilNext());
 
     // The time that has passed comes before the events that ended it.
     const auto elapsed = std::chrono::floor<engine::Duration>(Clock::now() - last);
@@ -104,8 +103,9 @@ void Window::advance(engine::Duration elapsed, engine::Stage& stage) const {
 }
 
 void Window::draw(const engine::Stage& stage) {
+  if (suspended_ || stage.scenes.untilNext() <= fleeting) return;
   engine::Frame frame = stage.frame();
-  if (suspended_ || frame == drawn_) return;
+  if (frame == drawn_) return;
   painter_.paint(frame);
   drawn_ = std::move(frame);
 }

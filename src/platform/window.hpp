@@ -17,12 +17,17 @@ class Window {
   /// Returns when the stage has quit, or the window is closed.
   void run(engine::Stage& stage);
 
-  // Two steps of `run`, for a caller with its own events and clock.
+  // The three steps of `run`, for a caller with its own events and clock.
   void handle(const SDL_Event& event, engine::Stage& stage);
   void advance(engine::Duration elapsed, engine::Stage& stage) const;
+  /// Draws the stage if it has changed, unless it is about to change again: a scene that is being
+  /// rebuilt stays off the screen until it is whole.
+  void draw(const engine::Stage& stage);
+
+  /// What the window shows now; none if it needs drawing whatever that is.
+  const std::optional<engine::Frame>& drawn() const { return drawn_; }
 
  private:
-  void draw(const engine::Stage& stage);
   void handleWindowEvent(const SDL_WindowEvent& event, engine::Stage& stage);
   void suspend(engine::Stage& stage);
   void resume();

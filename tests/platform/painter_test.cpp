@@ -85,5 +85,13 @@ TEST(Font, WrapsWithinTheWidthAndCopesWithATextOfAnyLength) {
   EXPECT_LT(font.render(std::string(1 << 20, 'W'), 36, 0)->w, 16384);
 }
 
+TEST(Font, ATextIsCutBetweenCharacters) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Wagen", "Wage"}, {"Жук", "Жу"}, {"aЖук", "aЖ"}, {"ab€", "ab"},
+      {"a€", "a€"},      {"€€", "€"},   {"a😀", "a"},    {"", ""},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(firstCharacters(text, 4), shown) << text;
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/window.hpp"
 
+#include <functional>
+
 #include "platform/input.hpp"
 #include "support/game.hpp"
 
@@ -81,6 +83,39 @@ TEST_F(WindowTest, AFingerOrTheMouseTapsUnlessItStraysOrTheWindowGoesAway) {
     for (const SDL_Event& event : events) window.handle(event, *stage);
     settle();
     EXPECT_EQ(scene() == "menu/imglevels1", taps);
+  }
+}
+
+// A restart and a change of language empty the scene and build it anew a moment later.
+TEST_F(WindowTest, AScreenThatIsBeingRebuiltIsNeverDrawnHalfBuilt) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"restart",
+       [this] {
+         startPictureLevel(1);
+         answer("wwwww");
+         window.draw(*stage);
+         touch(labelled("Restart").centre);
+       }},
+      {"language",
+       [this] {
+         start();
+         window.draw(*stage);
+         touch(languageButton);
+       }},
+  };
+  for (const auto& [name, rebuild] : cases) {
+    SCOPED_TRACE(name);
+    rebuild();
+    ASSERT_THAT(figures(), IsEmpty());
+    // The loop of `run`, with the clock jumping to each wake-up.
+    for (engine::Duration wait{}; wait != engine::forever && wait < 1s;
+         wait = stage->scenes.untilNext()) {
+      window.advance(wait, *stage);
+      window.draw(*stage);
+      ASSERT_TRUE(window.drawn());
+      EXPECT_THAT(window.drawn()->scene, Not(IsEmpty()));
+    }
+    EXPECT_EQ(window.drawn()->scene, figures());
   }
 }
 
