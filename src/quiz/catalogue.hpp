@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "quiz/tsv.hpp"
 
 namespace quiz {
 
@@ -23,15 +26,29 @@ std::string pictureFile(int picture);
 /// The question record of every picture, and the variants that some levels show in its place.
 class Catalogue {
  public:
-  /// The records point into `table`, which must outlive them.
-  explicit Catalogue(std::string_view table);
+  /// The records point into the table's text, which must outlive them. Throws, naming the line,
+  /// unless the pictures are numbered from 1 without a gap, each with one row of its own and four
+  /// different labels.
+  explicit Catalogue(const Table& table);
 
   /// The picture's record as the level with this scene name shows it.
   const QuestionRecord& record(int picture, std::string_view scene) const;
+  /// The pictures are numbered from 1 to this.
+  int pictureCount() const { return pictureCount_; }
+
+  /// Throws, naming the line, if a variant is for a scene that is not one.
+  void expectScenes(const std::function<bool(std::string_view)>& isScene) const;
 
  private:
+  struct Entry {
+    QuestionRecord record;
+    std::size_t line = 0;
+  };
+
+  Table table_;
   /// By picture and scene name, which is empty for the record that all other levels show.
-  std::map<std::pair<int, std::string_view>, QuestionRecord> records_;
+  std::map<std::pair<int, std::string_view>, Entry> entries_;
+  int pictureCount_ = 0;
 };
 
 }  // namespace quiz

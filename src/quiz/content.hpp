@@ -3,13 +3,15 @@
 #include <span>
 #include <string_view>
 
+#include "quiz/tsv.hpp"
+
 /// The files of `content/`, which the build puts into the program.
 namespace quiz::content {
 
-extern const std::string_view catalogue;
-extern const std::string_view pictureLevels;
-extern const std::string_view pools;
-extern const std::string_view timedLevels;
+extern const Table catalogue;
+extern const Table pictureLevels;
+extern const Table pools;
+extern const Table timedLevels;
 /// In ascending order.
 extern const std::span<const int> pngPictures;
 

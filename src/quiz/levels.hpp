@@ -7,6 +7,11 @@
 
 namespace quiz {
 
+/// The cars of a picture level, four of which pass it.
+inline constexpr std::size_t picturesPerLevel = 5;
+/// As many picture levels as the level grid has places for.
+inline constexpr int mostPictureLevels = 35;
+
 struct PictureLevel {
   int number = 0;
   std::string scene;
@@ -32,7 +37,16 @@ struct Levels {
   std::vector<TimedLevel> timed;
 };
 
-/// Reads the built-in tables.
-Levels loadLevels();
+/// The level tables, and the catalogue that they take their pictures from.
+struct Tables {
+  Table catalogue, pictureLevels, pools, timedLevels;
+};
+
+/// The tables that the build puts into the program.
+Tables builtInTables();
+
+/// Reads the tables. Throws, naming the table, the line and the rule, if they break one of the
+/// rules that the game relies on.
+Levels loadLevels(const Tables& tables = builtInTables());
 
 }  // namespace quiz

@@ -3,25 +3,37 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <string>
 
 namespace quiz {
 
-std::vector<Row> readRows(std::string_view table) {
-  if (table.ends_with('\n')) table.remove_suffix(1);
-  const auto lines = split(table, '\n');
-  const auto header = split(lines.at(0), '\t');
+std::vector<Row> readRows(const Table& table, std::initializer_list<std::string_view> columns) {
+  std::string_view text = table.text;
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  const auto lines = split(text, '\n');
+  const auto header = split(lines.empty() ? "" : lines.front(), '\t');
+  for (const std::string_view column : columns) {
+    if (std::ranges::find(header, column) == header.end()) {
+      throw std::runtime_error(
+          located(table, 1, "there is no column \"" + std::string(column) + '"'));
+    }
+  }
 
   std::vector<Row> rows;
   for (std::size_t line = 1; line < lines.size(); ++line) {
     const auto fields = split(lines[line], '\t');
     if (fields.size() != header.size()) {
-      throw std::runtime_error("this row does not fit its header: " + std::string(lines[line]));
+      throw std::runtime_error(located(table, line + 1,
+                                       "the row has " + std::to_string(fields.size()) +
+                                           " fields, the header " + std::to_string(header.size())));
     }
-    Row& row = rows.emplace_back();
-    for (std::size_t i = 0; i < header.size(); ++i) row[header[i]] = fields[i];
+    Row& row = rows.emplace_back(Row{.line = line + 1});
+    for (std::size_t i = 0; i < header.size(); ++i) row.fields[header[i]] = fields[i];
   }
   return rows;
+}
+
+std::string located(const Table& table, std::size_t line, std::string_view fault) {
+  return std::string(table.name) + ", line " + std::to_string(line) + ": " + std::string(fault);
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {

@@ -1,21 +1,54 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace quiz {
 
-/// A line of a table: its fields by the names in the header. They point into the table's text.
-using Row = std::map<std::string_view, std::string_view>;
+/// A tab-separated table, with a header line that names its columns.
+struct Table {
+  std::string_view name;  ///< Where it comes from, for messages.
+  std::string_view text;
+};
 
-/// The rows of a tab-separated table. Throws if one does not fit the header.
-std::vector<Row> readRows(std::string_view table);
+/// A line of a table: its fields by the names in the header. They point into the table's text.
+struct Row {
+  std::size_t line = 0;  ///< Counted from 1, the header being line 1.
+  std::map<std::string_view, std::string_view> fields;
+
+  std::string_view operator[](std::string_view column) const { return fields.at(column); }
+};
+
+/// The rows of a table that has at least these columns. Throws, naming the table and the line, if
+/// the header lacks one or a row does not fit it.
+std::vector<Row> readRows(const Table& table, std::initializer_list<std::string_view> columns);
+
+/// Calls `read` with each row, and puts the table and the line before the message of what it
+/// throws.
+void forEachRow(const Table& table, const std::vector<Row>& rows, auto read);
+
+/// "content/pools.tsv, line 4: " and a fault.
+std::string located(const Table& table, std::size_t line, std::string_view fault);
 
 /// The pieces between the separators; none for the empty text.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
 /// Throws unless the text is a whole number.
 int toNumber(std::string_view text);
+
+void forEachRow(const Table& table, const std::vector<Row>& rows, auto read) {
+  for (const Row& row : rows) {
+    try {
+      read(row);
+    } catch (const std::exception& fault) {
+      throw std::runtime_error(located(table, row.line, fault.what()));
+    }
+  }
+}
 
 }  // namespace quiz

@@ -11,9 +11,8 @@ constexpr auto languageKey = "lang";
 std::string levelKey(int level) { return 'l' + std::to_string(level); }
 
 Table::Values noProgress() {
-  constexpr int storedLevels = 70;  // The file has room for twice the levels that there are.
   Table::Values values;
-  for (int level = 1; level <= storedLevels; ++level) values[levelKey(level)] = 0;
+  for (int level = 1; level <= Progress::storedLevels; ++level) values[levelKey(level)] = 0;
   return values;
 }
 

@@ -13,6 +13,9 @@ namespace state {
 /// The most right answers that each picture level has had: `user.txt`.
 class Progress {
  public:
+  /// The file has room for twice the levels that there are.
+  static constexpr int storedLevels = 70;
+
   explicit Progress(engine::Documents& documents);
 
   int bestOf(int level) const;

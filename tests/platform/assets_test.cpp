@@ -49,9 +49,10 @@ TEST_F(BuiltAssets, TheInterfaceIsNeverEnlargedUpTo4K) {
 
 TEST_F(BuiltAssets, EveryLabelFitsTheFaceOfAnAnswerButton) {
   Font font(assets.font());
-  for (const quiz::Row& row : quiz::readRows(quiz::content::catalogue)) {
-    for (const char* column : {"right", "decoy1", "decoy2", "decoy3"}) {
-      const std::string label(row.at(column));
+  const std::initializer_list<std::string_view> columns{"right", "decoy1", "decoy2", "decoy3"};
+  for (const quiz::Row& row : quiz::readRows(quiz::content::catalogue, columns)) {
+    for (const std::string_view column : columns) {
+      const std::string label(row[column]);
       EXPECT_LE(font.render(label, engine::H / 27.5, 0)->w, 435) << label;
     }
   }

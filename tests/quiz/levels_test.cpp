@@ -83,11 +83,64 @@ TEST(Catalogue, EveryPictureHasFourDifferentLabels) {
   }
 }
 
-TEST(Catalogue, AFaultyTableIsRefused) {
-  const std::string header = "picture\tright\tdecoy1\tdecoy2\tdecoy3\tonly_in\n";
-  EXPECT_THROW(Catalogue(header + "001\ta\tb\tc\td\n"), std::runtime_error);
-  EXPECT_THROW(Catalogue(header + "1x\ta\tb\tc\td\t\n"), std::runtime_error);
-  EXPECT_THROW(Catalogue(header + "001\ta\tb\tc\td\t\n").record(2, ""), std::runtime_error);
+// One fault at a time, planted in a copy of the tables: `from` becomes `to` in one of them.
+TEST(Tables, AFaultIsRefusedInOneLineThatNamesTheTableTheLineAndTheRule) {
+  struct Fault {
+    Table Tables::*table;
+    std::string_view from, to, refusal;
+  };
+  const Fault faults[] = {
+      {&Tables::pools, "p01\t137 140 143 146 149 152 155 158 161 164\n", "p01\t\n",
+       "content/pools.tsv, line 2: the pool has no pictures"},
+      {&Tables::pools, "\np02\t", "\np01\t",
+       "content/pools.tsv, line 3: there is another pool p01"},
+      {&Tables::timedLevels, "p14 p15\n", "p14\n",
+       "content/timed-levels.tsv, line 2: a timed level has 15 slots, not 14"},
+      {&Tables::timedLevels, "p01 p02", "p01 q02",
+       "content/timed-levels.tsv, line 2: slot q02 is neither a pool nor a picture"},
+      {&Tables::timedLevels, "\n2\ttranslated", "\n3\ttranslated",
+       "content/timed-levels.tsv, line 3: level 3 comes where level 2 belongs"},
+      {&Tables::timedLevels, "\tslots\n", "\tslot\n",
+       "content/timed-levels.tsv, line 1: there is no column \"slots\""},
+      {&Tables::pictureLevels, "1\tno\t005 004", "1\tno\t357 004",
+       "content/picture-levels.tsv, line 2: the catalogue has no picture 357"},
+      {&Tables::pictureLevels, "1\tno\t005 004", "1\tno\t004",
+       "content/picture-levels.tsv, line 2: a picture level has 5 pictures, not 4"},
+      {&Tables::pictureLevels, "1\tno\t005", "1\tno\t\t005",
+       "content/picture-levels.tsv, line 2: the row has 4 fields, the header 3"},
+      {&Tables::pictureLevels, "170 169 168 167 166\n", "170 169 168 167 166\n36\tno\t1 2 3 4 5\n",
+       "content/picture-levels.tsv, line 37: there is room for 35 picture levels, no more"},
+      {&Tables::catalogue, "\n001\t",
+       "\n001\tBeetle\tCitroen 2CV\tMorris Minor\tFiat 500\t\tbeetle\n001\t",
+       "content/catalogue.tsv, line 3: picture 1 has a row already"},
+      {&Tables::catalogue, "\n100\tToyota Supra\t", "\n099\tToyota Supra\t",
+       "content/catalogue.tsv, line 101: picture 99 has a row already"},
+      {&Tables::catalogue, "\n100\tToyota Supra\t", "\nx100\tToyota Supra\t",
+       "content/catalogue.tsv, line 101: \"x100\" is not a number"},
+      {&Tables::catalogue, "\n100\tToyota Supra\t", "\n400\tToyota Supra\t",
+       "content/catalogue.tsv, line 102: picture 100 has no row of its own, but a later picture "
+       "has"},
+      {&Tables::catalogue, "Toyota Supra\tMazda RX-7", "Toyota Supra\tToyota Supra",
+       "content/catalogue.tsv, line 101: the four labels are not all different"},
+      {&Tables::catalogue, "levels/l31 levels/l41", "levels/l31 levels/l42",
+       "content/catalogue.tsv, line 161: only_in names no level: levels/l42"},
+  };
+  for (const auto& [table, from, to, refusal] : faults) {
+    SCOPED_TRACE(refusal);
+    Tables tables = builtInTables();
+    std::string text((tables.*table).text);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), to);
+    (tables.*table).text = text;
+    try {
+      loadLevels(tables);
+      ADD_FAILURE() << "was not refused";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string_view(error.what()), refusal);
+    }
+  }
+  EXPECT_EQ(Catalogue(content::catalogue).pictureCount(), 356);
 }
 
 TEST(AnswerLayout, TheTwelveDifferAndPutEveryLabelInEverySlotEquallyOften) {

@@ -5,8 +5,13 @@
 namespace app {
 namespace {
 
+constexpr int columns = 7;
+constexpr int rows = 5;
+static_assert(columns * rows >= quiz::mostPictureLevels, "the grid has a place for every level");
+static_assert(state::Progress::storedLevels >= quiz::mostPictureLevels,
+              "the progress file keeps every level");
+
 constexpr Point centreOf(int level) {
-  constexpr int columns = 7;
   const int column = (level - 1) % columns;
   const int row = (level - 1) / columns;
   return {W / 2 - W / 3.5 + column * W / 9.5, H / 2 - H / 2.7 + row * H / 5.4};
