@@ -156,7 +156,7 @@ void Bodyshop::emboss(const Mask& mask, float depth, float softness) {
   each(bevel.box(), [&](Texel& texel, int x, int y) {
     const Lean lean = bevel(x, y);
     texel.lean = texel.lean + Lean{lean.right * texel.skin, lean.up * texel.skin};
-    if (depth < 0) texel.exposure *= 1 + std::max(depth, -1.0F) * 0.2F * floor(x, y);
+    if (depth < 0) texel.exposure *= 1 + std::max(depth, -1.0F) * 0.2F * floor.at(x, y);
   });
 }
 

@@ -27,19 +27,36 @@ std::string wordFor(int look, const Element& root, const char* attribute) {
   return word;
 }
 
+/// The studio reads the size of the car from its viewBox, and places it by its own rules.
 Camera cameraFor(const Element& root) {
+  std::istringstream box(root.text("viewBox"));
   float left = 0;
   float top = 0;
   float length = 0;
   float height = 0;
-  std::istringstream(root.text("viewBox")) >> left >> top >> length >> height;
-  if (length <= 0 || height <= 0) throw std::runtime_error("the viewBox gives no size");
+  box >> left >> top >> length >> height;
+  const bool sound = !box.fail() && (box >> std::ws).eof() && left == 0 && top == -height &&
+                     length > 0 && length <= 2000 && height > 0 && height <= 1000;
+  if (!sound) {
+    throw std::runtime_error("the viewBox \"" + root.text("viewBox") +
+                             "\" is not \"0 -height length height\" for a car of up to 2000 "
+                             "by 1000 centimetres");
+  }
   return {length, height};
+}
+
+/// Runs `work`, and puts the element in front of what it throws.
+auto naming(const Element& element, auto work) {
+  try {
+    return work();
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(element.source() + ' ' + error.what());
+  }
 }
 
 /// The arch that a wheel cuts for itself: round above the axle and straight below it.
 void addRoundArch(const Element& element, const Axle& axle, Bodyshop& shop) {
-  const float radius = element.number("data-arch", axle.radius + 3.5F);
+  const float radius = element.number("data-arch", axle.radius + 3.5F, 0, 2 * axle.radius);
   if (radius <= 0) return;
   const std::string stroke = R"(<path d="M0 0V-99")" + attribute("stroke-width", 2 * radius) + "/>";
   addArch(element, element.rasteriseBeside(stroke, placement(axle.x, axle.y), "#000").mask, shop);
@@ -91,26 +108,31 @@ class Builder {
 
   void add(const Element& element, Bodyshop& shop) {
     if (element.tag() == "title" || element.tag() == "defs") return;
-    if (element.node().attribute("data-look").as_int(look_) != look_) return;
+    if (naming(element, [&] { return element.whole("data-look", look_, 1, 9); }) != look_) return;
 
     if (element.tag() == "use") {
       const Element use = element.child(element.node());
-      addChildren(use.nested(part(element.text("href").erase(0, 1)),
-                             placement(element.number("x"), element.number("y"))),
-                  shop);
+      const auto [where, found] = naming(element, [&] {
+        const float x = element.number("x", 0, -camera_.length, 2 * camera_.length);
+        const float y = element.number("y", 0, -camera_.height, 2 * camera_.height);
+        return std::pair(placement(x, y), part(element.text("href").erase(0, 1)));
+      });
+      addChildren(use.nested(found, where), shop);
     } else if (element.kind() == "cabin") {
       addChildren(element, cabin_);
     } else if (element.kind() == "wheel") {
-      addWheel(element, shop);
+      naming(element, [&] { addWheel(element, shop); });
     } else if (element.tag() == "g" && element.kind().empty()) {
       addChildren(element, shop);
     } else {
-      addShape(element, shop);
+      naming(element, [&] { addShape(element, shop); });
     }
   }
 
   void addWheel(const Element& element, Bodyshop& shop) {
-    Axle axle{element.number("cx"), element.number("cy"), element.number("r")};
+    const float radius = element.number("r", 0, 5, std::min(camera_.height, 100.0F));
+    Axle axle{element.number("cx", 0, -radius, camera_.length + radius),
+              element.number("cy", 0, 0, camera_.height), radius};
     const bool outboard = element.is("outboard");
     if (!outboard) addRoundArch(element, axle, shop);
 
@@ -118,7 +140,8 @@ class Builder {
     const auto row = static_cast<int>(camera_.row(axle.y));
     const int reach = static_cast<int>(shop.pixels(axle.radius)) + 4;
     Bodyshop wheel(camera_, Box{column, row, column, row}.grown(reach));
-    const float rim = element.number("data-rim", 0.62F * axle.radius);
+    // Inside its tyre, with a sidewall to see.
+    const float rim = element.number("data-rim", 0.62F * axle.radius, 1, axle.radius - 1);
     addTyre(element, axle, rim, wheel);
     const std::string setting =
         placement(axle.x, axle.y, rim / 100) + attribute("color", element.text("color", "#c9cdd2"));

@@ -1,6 +1,9 @@
 #include "element.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "camera.hpp"
 
@@ -39,8 +42,38 @@ std::string Element::text(const char* attribute, const char* otherwise) const {
   return node_.attribute(attribute).as_string(otherwise);
 }
 
-float Element::number(const char* attribute, float otherwise) const {
-  return node_.attribute(attribute).as_float(otherwise);
+namespace {
+
+std::string inWords(float number) {
+  std::ostringstream words;
+  words << number;
+  return words.str();
+}
+
+}  // namespace
+
+float Element::number(const char* attribute, float otherwise, float least, float most) const {
+  const pugi::xml_attribute found = node_.attribute(attribute);
+  if (!found) return otherwise;
+  const std::string_view written = found.value();
+  float value = 0;
+  const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+  if (error != std::errc{} || end != written.data() + written.size() || !(value >= least) ||
+      !(value <= most)) {
+    throw std::runtime_error(std::string(attribute) + "=\"" + std::string(written) +
+                             "\" is not a number from " + inWords(least) + " to " + inWords(most));
+  }
+  return value;
+}
+
+int Element::whole(const char* attribute, int otherwise, int least, int most) const {
+  const float value = number(attribute, static_cast<float>(otherwise), static_cast<float>(least),
+                             static_cast<float>(most));
+  if (value != std::floor(value)) {
+    throw std::runtime_error(std::string(attribute) + "=\"" + text(attribute) +
+                             "\" is not a whole number");
+  }
+  return static_cast<int>(value);
 }
 
 Element Element::nested(pugi::xml_node other, const std::string& attributes) const {
@@ -61,7 +94,7 @@ Element Element::child(pugi::xml_node other) const {
 
 Shape Element::rasterise(std::string_view colour, float strokeWidth) const {
   constexpr Box frame = Camera::frame;
-  const float width = number("stroke-width", strokeWidth);
+  const float width = number("stroke-width", strokeWidth, 0, 500);
   const bool dashed = !text("stroke-dasharray").empty();
   std::ostringstream svg;
   svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << frame.width() << R"(" height=")"
@@ -71,7 +104,8 @@ Shape Element::rasterise(std::string_view colour, float strokeWidth) const {
                           attribute("stroke-width", width)
                     : attribute("fill", colour))
       << '>';
-  const int copies = node_.attribute("data-repeat").as_int(1);
+  // Each copy is a shape of its own, so a few dozen are all that a drawing can want.
+  const int copies = whole("data-repeat", 1, 1, 64);
   for (int copy = 0; copy < copies; ++copy) {
     svg << R"(<g transform="rotate()" << 360.0 * copy / copies << ")\">" << source() << "</g>";
   }

@@ -23,7 +23,11 @@ class Element {
   /// Whether a word stands in the class.
   bool is(std::string_view word) const;
   std::string text(const char* attribute, const char* otherwise = "") const;
-  float number(const char* attribute, float otherwise = 0) const;
+  /// The attribute as a number from `least` to `most`, or `otherwise` if the element has none.
+  /// Throws, naming the attribute, if it is not a number or lies outside that range.
+  float number(const char* attribute, float otherwise, float least, float most) const;
+  /// The same for a whole number.
+  int whole(const char* attribute, int otherwise, int least, int most) const;
 
   /// `other` where this element stands, and inside a further group with these attributes.
   Element nested(pugi::xml_node other, const std::string& attributes) const;

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <stdexcept>
 
 #include "inspection.hpp"
 #include "stage.hpp"
@@ -23,12 +24,17 @@ int main(int argc, char** argv) {
     plain->add_option("--scale", scale)->check(CLI::PositiveNumber);
     lit->add_option("--look", look, "Which of the drawing's colours and backdrops");
     lit->add_flag("--facing-right", facingRight);
-    CLI11_PARSE(cli, argc, argv);
+    try {
+      cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+      return cli.exit(error) == 0 ? 0 : 1;
+    }
 
     if (*plain) {
       studio::convert(drawing, image, scale);
       return 0;
     }
+    if (look < 1) throw std::runtime_error("the looks are counted from 1");
     const std::filesystem::path art = ART_FOLDER;
     const studio::Car car = studio::buildCar(drawing, look, art / "parts");
     inspect(car);

@@ -30,7 +30,7 @@ const std::map<std::string, Material> materials{
 Shape shapeOf(const Element& element, const Bodyshop& shop, const char* colour = "#000",
               float strokeWidth = 0) {
   Shape shape = element.rasterise(colour, strokeWidth);
-  if (const float corner = element.number("data-corner"); corner > 0) {
+  if (const float corner = element.number("data-corner", 0, 0, 50); corner > 0) {
     shape.mask = contoured(shape.mask, shop.pixels(corner) / 2, 0);
     if (thicknessOf(shape.mask) < 0.5F) throw std::runtime_error("is too thin for its corners");
   }
@@ -55,7 +55,7 @@ void addFrame(const Element& element, const Mask& mask, Bodyshop& shop, const ch
   if (name == "none") return;
   if (!materials.contains(name)) throw std::runtime_error("has a frame of no known material");
   auto [colour, solid] = materials.at(name);
-  solid.round = element.number("data-frame-width", 1.4F);
+  solid.round = element.number("data-frame-width", 1.4F, 0.1F, 20);
   solid.dome = 0.6F;
   solid.flush = flush;
   const float offset = shop.pixels(solid.round);
@@ -65,7 +65,7 @@ void addFrame(const Element& element, const Mask& mask, Bodyshop& shop, const ch
 
 void addSolid(const Material& material, const Element& element, Bodyshop& shop) {
   Solid solid = material.solid;
-  solid.round = element.number("data-round");
+  solid.round = element.number("data-round", 0, 0, 50);
   solid.flush = element.is("flush");
   if (solid.flush) solid.dome /= 2;
   const Shape shape = shapeOf(element, shop, material.colour);
@@ -80,8 +80,9 @@ void addBody(const Element& element, Bodyshop& shop) {
   Finish surface = finish::gloss;
   if (element.is("matt")) surface = finish::satin;
   if (element.is("brushed")) surface = finish::alloy;
-  shop.body(shapeOf(element, shop, "currentColor"), surface, element.number("data-round", 9),
-            element.number("data-waist", 0.46F * shop.camera().height));
+  const float height = shop.camera().height;
+  shop.body(shapeOf(element, shop, "currentColor"), surface, element.number("data-round", 9, 0, 50),
+            element.number("data-waist", 0.46F * height, 0, height));
 }
 
 void addCoat(const char* colour, Finish surface, const Element& element, Bodyshop& shop) {
@@ -105,7 +106,7 @@ void addVent(const Element& element, Bodyshop& shop) {
   addFrame(element, shape.mask, shop);
   const bool mesh = element.is("mesh");
   if (mesh) shop.expose(shape.mask, 0.4F);
-  shape.mask = perforated(shape.mask, shop.pixels(element.number("data-pitch", 3.5F)),
+  shape.mask = perforated(shape.mask, shop.pixels(element.number("data-pitch", 3.5F, 0.5F, 50)),
                           mesh || element.is("slats"), mesh || element.is("bars"));
   shop.vent(shape);
 }
@@ -121,8 +122,9 @@ void addSeam(const Element& element, Bodyshop& shop) {
 }
 
 void addCrease(const Element& element, Bodyshop& shop) {
-  shop.crease(shapeOf(element, shop, "#000", 0.8F).mask, 0.17F * element.number("data-depth", 1),
-              element.number("data-round", 6));
+  shop.crease(shapeOf(element, shop, "#000", 0.8F).mask,
+              0.17F * element.number("data-depth", 1, -5, 5),
+              element.number("data-round", 6, 0.5F, 50));
 }
 
 /// Relief and exposure only reshape the light on what lies beneath; a colour of their own would
@@ -136,8 +138,8 @@ void refuseColour(const Element& element) {
 
 void addRelief(float depth, float softness, const Element& element, Bodyshop& shop) {
   refuseColour(element);
-  shop.emboss(shapeOf(element, shop).mask, depth * element.number("data-depth", 1),
-              element.number("data-round", softness));
+  shop.emboss(shapeOf(element, shop).mask, depth * element.number("data-depth", 1, -5, 5),
+              element.number("data-round", softness, 0, 50));
 }
 
 void addExposure(float factor, const Element& element, Bodyshop& shop) {
@@ -171,22 +173,18 @@ const std::map<std::string, std::function<void(const Element&, Bodyshop&)>> trea
 
 void addShape(const Element& element, Bodyshop& shop) {
   const std::string kind = element.kind();
-  try {
-    if (materials.contains(kind)) {
-      addSolid(materials.at(kind), element, shop);
-    } else if (treatments.contains(kind)) {
-      treatments.at(kind)(element, shop);
-    } else {
-      throw std::runtime_error("has no class that the studio knows");
-    }
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(element.source() + ' ' + error.what());
+  if (materials.contains(kind)) {
+    addSolid(materials.at(kind), element, shop);
+  } else if (treatments.contains(kind)) {
+    treatments.at(kind)(element, shop);
+  } else {
+    throw std::runtime_error("has no class that the studio knows");
   }
 }
 
 void addArch(const Element& element, const Mask& opening, Bodyshop& shop) {
   addFrame(element, opening, shop);
-  shop.arch(opening, element.number("data-flare", 1));
+  shop.arch(opening, element.number("data-flare", 1, 0, 5));
 }
 
 }  // namespace studio
