@@ -57,4 +57,8 @@ cx="inf" cy="30" r="30"|||cx="inf"
 |<path class="chrome" d="M300 30H350" stroke-width="-1"/>||stroke-width="-1"
 |<path class="panel" d="M300 30H350V50H300Z" data-look="0"/>||data-look="0"
 |<use href="#seat" x="1e30" y="50"/>||x="1e30"
+|<path class="panel" d="M300 30H350V50H300Z" data-round="1e9"/>||data-round="1e9"
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="2147483648"/>||data-frame-width="2147483648"
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="inf"/>||data-frame-width="inf"
+|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="x"/>||data-pitch="x"
 ROWS

@@ -12,6 +12,7 @@ attributes=(data-round data-waist data-frame-width data-pitch data-rim data-dept
   data-flare data-arch data-repeat data-look stroke-width cx cy r x y viewBox)
 values=(0 -0 1 -1 -2 0.5 3 45 99.5 1e9 -1e9 1e-30 1e39 nan inf -inf 2147483648 '' x 3x 0x10 ' 2'
   '1 2' 100000000)
+faults=0
 export ASAN_OPTIONS=exitcode=99:detect_leaks=0 UBSAN_OPTIONS=exitcode=99
 
 for ((run = 1; run <= runs; ++run)); do
@@ -38,7 +39,9 @@ for ((run = 1; run <= runs; ++run)); do
   status=0
   timeout 120 "$studio" car car.svg car.jpg 2>errors || status=$?
   if ((status != 0)) && ! ((status == 1 && $(wc -l <errors) == 1)); then
-    fail "$drawing.svg, $attribute number $nth = \"$value\": status $status, $(head -c 2000 errors)"
+    echo "$drawing.svg, $attribute number $nth = \"$value\": status $status, $(head -c 2000 errors)"
+    ((++faults))
   fi
 done
+((faults == 0)) || fail "$faults of $runs drawings with one attribute changed were neither rendered nor refused in one line"
 echo "$runs drawings, each with one attribute changed: rendered or refused in one line"
