@@ -25,7 +25,8 @@ refuses 'look' "${render[@]}" --look 0
 while IFS='|' read -r wheel element box words; do
   [[ -n $words ]] || continue
   draw "$wheel" "$element" "$box"
-  refuses "$words" "${render[@]}" || fail "$wheel $element $box"
+  # In a subshell, so that a failure also names its row.
+  (refuses "$words" "${render[@]}") || fail "the row $wheel|$element|$box"
 done <<'ROWS'
 |<path class="panel" d="M350 115H390V120H350Z"/>||floats at x = 35
 |<path class="chrome" d="M390 30H500" stroke-width="5"/>||runs out of the picture

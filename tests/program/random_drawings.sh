@@ -13,6 +13,7 @@ attributes=(data-round data-waist data-frame-width data-pitch data-rim data-dept
 values=(0 -0 1 -1 -2 0.5 3 45 99.5 1e9 -1e9 1e-30 1e39 nan inf -inf 2147483648 '' x 3x 0x10 ' 2'
   '1 2' 100000000)
 faults=0
+tried=0
 export ASAN_OPTIONS=exitcode=99:detect_leaks=0 UBSAN_OPTIONS=exitcode=99
 
 for ((run = 1; run <= runs; ++run)); do
@@ -24,6 +25,7 @@ for ((run = 1; run <= runs; ++run)); do
   count=$( (grep -o " $attribute=\"" "$art/cars/$drawing.svg" || true) | wc -l)
   ((count > 0)) || continue
   nth=$((RANDOM % count + 1))
+  ((++tried))
   awk -v name=" $attribute=\"" -v value="$value" -v nth="$nth" '{
       line = $0; out = ""
       while ((at = index(line, name)) > 0) {
@@ -43,5 +45,5 @@ for ((run = 1; run <= runs; ++run)); do
     ((++faults))
   fi
 done
-((faults == 0)) || fail "$faults of $runs drawings with one attribute changed were neither rendered nor refused in one line"
-echo "$runs drawings, each with one attribute changed: rendered or refused in one line"
+((faults == 0)) || fail "$faults of $tried drawings with one attribute changed were neither rendered nor refused in one line"
+echo "$tried drawings, each with one attribute changed: rendered or refused in one line"
