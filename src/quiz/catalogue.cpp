@@ -7,6 +7,32 @@
 #include "quiz/content.hpp"
 
 namespace quiz {
+namespace {
+
+constexpr std::size_t shortestLabel = 6;
+constexpr std::size_t longestLabel = 36;
+bool isLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool mayStandInLabel(std::string_view character) {
+  const auto ascii = [&](char c) {
+    return isLetterOrDigit(c) || std::string_view(" '-./:").find(c) != std::string_view::npos;
+  };
+  return character == "\u00e9" || (character.size() == 1 && ascii(character.front()));
+}
+
+/// A drawing is a file of art/cars, so its name is kept to what every file system takes.
+void checkDrawingName(std::string_view name) {
+  const auto allowed = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  if (name.empty() || name.front() == '-' ||
+      !std::ranges::all_of(name, [&](char c) { return allowed(c) || c == '-'; })) {
+    throw std::runtime_error("drawing " + quoted(name) +
+                             " is not a name of small letters, digits and hyphens");
+  }
+}
+
+}  // namespace
 
 std::string pictureFile(int picture) {
   const bool png = std::ranges::binary_search(content::pngPictures, picture);
@@ -14,52 +40,106 @@ std::string pictureFile(int picture) {
   return std::string(pictureFolder) + threeDigits + (png ? ".png" : ".jpg");
 }
 
+void checkLabel(std::string_view label) {
+  const auto fault = [&](std::string_view what) {
+    return std::runtime_error(quoted(label) + ' ' + std::string(what));
+  };
+  const auto pieces = characters(label);
+  if (!pieces) throw fault("is not UTF-8");
+  if (pieces->size() < shortestLabel || pieces->size() > longestLabel) {
+    throw fault("has " + std::to_string(pieces->size()) + " characters, not " +
+                std::to_string(shortestLabel) + " to " + std::to_string(longestLabel));
+  }
+  if (label.front() == ' ' || label.back() == ' ') throw fault("has a blank at its end");
+  const auto stray = std::ranges::find_if_not(*pieces, mayStandInLabel);
+  if (stray != pieces->end()) throw fault("holds " + quoted(*stray) + ", which no label may");
+}
+
 Catalogue::Catalogue(const Table& table) : table_(table) {
-  const auto rows = readRows(table, {"picture", "right", "decoy1", "decoy2", "decoy3", "only_in"});
+  constexpr std::array labelColumns{"right", "decoy1", "decoy2", "decoy3"};
+  const auto rows = readRows(table, {"picture", labelColumns[0], labelColumns[1], labelColumns[2],
+                                     labelColumns[3], "only_in", "drawing"});
   forEachRow(table, rows, [&](const Row& row) {
-    const QuestionRecord record{toNumber(row["picture"]),
-                                {row["right"], row["decoy1"], row["decoy2"], row["decoy3"]}};
-    if (record.picture < 1) throw std::runtime_error("picture numbers begin at 1");
+    QuestionRecord record{row.number("picture")};
+    if (record.picture < 1 || record.picture > mostPictures) {
+      throw std::runtime_error("picture numbers run from 1 to " + std::to_string(mostPictures));
+    }
+    for (std::size_t i = 0; i < answerCount; ++i) {
+      record.labels.at(i) = row[labelColumns.at(i)];
+      try {
+        checkLabel(record.labels.at(i));
+      } catch (const std::runtime_error& fault) {
+        throw std::runtime_error(std::string(labelColumns.at(i)) + ' ' + fault.what());
+      }
+    }
     if (std::set(record.labels.begin(), record.labels.end()).size() != answerCount) {
       throw std::runtime_error("the four labels are not all different");
     }
-    auto scenes = split(row["only_in"], ' ');
+    checkDrawingName(row["drawing"]);
+    auto scenes = row.list("only_in");
     if (scenes.empty()) scenes.emplace_back();
     for (const std::string_view scene : scenes) {
-      if (!entries_.try_emplace({record.picture, scene}, Entry{record, row.line}).second) {
+      const Entry entry{record, {.name = row["drawing"], .line = row.line}};
+      if (!entries_.try_emplace({record.picture, scene}, entry).second) {
         throw std::runtime_error("picture " + std::to_string(record.picture) + " has a row" +
                                  (scene.empty() ? "" : " for " + std::string(scene)) + " already");
       }
     }
   });
 
-  for (const auto& [key, entry] : entries_) {
+  std::map<std::string_view, int> looks;
+  for (auto& [key, entry] : entries_) {
     const auto [picture, scene] = key;
-    if (scene.empty() && picture != ++pictureCount_) {
-      throw std::runtime_error(located(table, entry.line,
-                                       "picture " + std::to_string(pictureCount_) +
-                                           " has no row of its own, but a later picture has"));
+    const auto fault = [&](const std::string& what) {
+      return std::runtime_error(located(table, entry.drawing.line, what));
+    };
+    if (scene.empty()) {
+      if (picture != ++pictureCount_) {
+        throw fault("picture " + std::to_string(pictureCount_) +
+                    " has no row of its own, but a later picture has");
+      }
+      entry.drawing.look = ++looks[entry.drawing.name];
+      continue;
     }
-    if (!scene.empty() && !entries_.contains({picture, {}})) {
-      throw std::runtime_error(located(table, entry.line, "a variant of a picture without a row"));
+    const auto own = entries_.find({picture, {}});
+    if (own == entries_.end()) throw fault("a variant of a picture without a row");
+    if (entry.drawing.name != own->second.drawing.name) {
+      throw fault("a variant shows the drawing of its picture's own row, " +
+                  std::string(own->second.drawing.name));
     }
+    entry.drawing.look = own->second.drawing.look;
   }
 }
 
-const QuestionRecord& Catalogue::record(int picture, std::string_view scene) const {
+const Catalogue::Entry& Catalogue::entry(int picture, std::string_view scene) const {
   auto found = entries_.find({picture, scene});
   if (found == entries_.end()) found = entries_.find({picture, {}});
   if (found == entries_.end()) {
     throw std::runtime_error("the catalogue has no picture " + std::to_string(picture));
   }
-  return found->second.record;
+  return found->second;
 }
 
-void Catalogue::expectScenes(const std::function<bool(std::string_view)>& isScene) const {
+const QuestionRecord& Catalogue::record(int picture, std::string_view scene) const {
+  return entry(picture, scene).record;
+}
+
+const Drawing& Catalogue::drawing(int picture) const { return entry(picture, {}).drawing; }
+
+void Catalogue::expectScenes(
+    const std::map<std::string_view, std::set<int>>& picturesByScene) const {
   for (const auto& [key, entry] : entries_) {
-    if (!key.second.empty() && !isScene(key.second)) {
-      throw std::runtime_error(
-          located(table_, entry.line, "only_in names no level: " + std::string(key.second)));
+    const auto [picture, scene] = key;
+    if (scene.empty()) continue;
+    const auto fault = [&](const std::string& what) {
+      return std::runtime_error(located(table_, entry.drawing.line, what));
+    };
+    const auto shown = picturesByScene.find(scene);
+    if (shown == picturesByScene.end())
+      throw fault("only_in names no level: " + std::string(scene));
+    if (!shown->second.contains(picture)) {
+      throw fault("only_in names " + std::string(scene) + ", which does not show picture " +
+                  std::to_string(picture));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "quiz/levels.hpp"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "quiz/content.hpp"
@@ -11,12 +12,24 @@ namespace {
 
 /// Levels are numbered in the order of their rows, from 1.
 int levelNumber(const Row& row, std::size_t count) {
-  const int number = toNumber(row["level"]);
+  const int number = row.number("level");
   if (number != static_cast<int>(count) + 1) {
     throw std::runtime_error("level " + std::to_string(number) + " comes where level " +
                              std::to_string(count + 1) + " belongs");
   }
   return number;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// A pool's name is told from a picture's number by its first letter.
+void checkPoolName(std::string_view name) {
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (name.empty() || !letter(name.front()) ||
+      !std::ranges::all_of(name, [&](char c) { return letter(c) || isDigit(c); })) {
+    throw std::runtime_error("pool " + quoted(name) +
+                             " is not a name of a letter followed by letters and digits");
+  }
 }
 
 }  // namespace
@@ -27,9 +40,10 @@ Tables builtInTables() {
 
 Levels loadLevels(const Tables& tables) {
   const Catalogue catalogue(tables.catalogue);
-  const auto recordsOf = [&](std::string_view pictures, std::string_view scene) {
+  const auto recordsOf = [&](const std::vector<std::string_view>& pictures,
+                             std::string_view scene) {
     std::vector<QuestionRecord> records;
-    for (const std::string_view picture : split(pictures, ' ')) {
+    for (const std::string_view picture : pictures) {
       records.push_back(catalogue.record(toNumber(picture), scene));
     }
     return records;
@@ -44,25 +58,26 @@ Levels loadLevels(const Tables& tables) {
           throw std::runtime_error("there is room for " + std::to_string(mostPictureLevels) +
                                    " picture levels, no more");
         }
+        const bool isAdvertLevel = row.word("advert", {"yes", "no"}) == "yes";
         const std::string scene = "imglevels/levels1/l" + std::to_string(number);
-        auto questions = recordsOf(row["pictures"], scene);
+        auto questions = recordsOf(row.list("pictures"), scene);
         if (questions.size() != picturesPerLevel) {
           throw std::runtime_error("a picture level has " + std::to_string(picturesPerLevel) +
                                    " pictures, not " + std::to_string(questions.size()));
         }
         levels.picture.push_back({.number = number,
                                   .scene = scene,
-                                  .isAdvertLevel = row["advert"] == "yes",
+                                  .isAdvertLevel = isAdvertLevel,
                                   .questions = std::move(questions)});
       });
 
-  std::map<std::string_view, std::string_view> pools;
+  std::map<std::string_view, std::vector<std::string_view>> pools;
   const Table& poolTable = tables.pools;
   forEachRow(poolTable, readRows(poolTable, {"pool", "pictures"}), [&](const Row& row) {
-    if (recordsOf(row["pictures"], {}).empty()) {
-      throw std::runtime_error("the pool has no pictures");
-    }
-    if (!pools.try_emplace(row["pool"], row["pictures"]).second) {
+    checkPoolName(row["pool"]);
+    const auto pictures = row.list("pictures");
+    if (recordsOf(pictures, {}).empty()) throw std::runtime_error("the pool has no pictures");
+    if (!pools.try_emplace(row["pool"], pictures).second) {
       throw std::runtime_error("there is another pool " + std::string(row["pool"]));
     }
   });
@@ -72,16 +87,18 @@ Levels loadLevels(const Tables& tables) {
       timedLevels, readRows(timedLevels, {"level", "countdown", "slots"}), [&](const Row& row) {
         const int number = levelNumber(row, levels.timed.size());
         TimedLevel level{.scene = "levels/l" + std::to_string(number),
-                         .translatesCountdown = row["countdown"] == "translated"};
+                         .translatesCountdown =
+                             row.word("countdown", {"english", "translated"}) == "translated"};
         // A slot names a pool or a single picture.
-        for (const std::string_view slot : split(row["slots"], ' ')) {
+        for (const std::string_view slot : row.list("slots")) {
           const auto pool = pools.find(slot);
-          if (pool == pools.end() &&
-              !std::ranges::all_of(slot, [](char c) { return c >= '0' && c <= '9'; })) {
-            throw std::runtime_error("slot " + std::string(slot) +
-                                     " is neither a pool nor a picture");
+          if (pool != pools.end()) {
+            level.slots.push_back(recordsOf(pool->second, level.scene));
+          } else if (std::ranges::all_of(slot, isDigit)) {
+            level.slots.push_back(recordsOf({slot}, level.scene));
+          } else {
+            throw std::runtime_error("slot " + quoted(slot) + " is neither a pool nor a picture");
           }
-          level.slots.push_back(recordsOf(pool != pools.end() ? pool->second : slot, level.scene));
         }
         if (level.slots.size() != score::stakes.size()) {
           throw std::runtime_error("a timed level has " + std::to_string(score::stakes.size()) +
@@ -90,10 +107,15 @@ Levels loadLevels(const Tables& tables) {
         levels.timed.push_back(std::move(level));
       });
 
-  catalogue.expectScenes([&](std::string_view scene) {
-    const auto named = [&](const auto& level) { return level.scene == scene; };
-    return std::ranges::any_of(levels.picture, named) || std::ranges::any_of(levels.timed, named);
-  });
+  std::map<std::string_view, std::set<int>> shown;
+  const auto show = [&](std::string_view scene, const std::vector<QuestionRecord>& records) {
+    for (const QuestionRecord& record : records) shown[scene].insert(record.picture);
+  };
+  for (const PictureLevel& level : levels.picture) show(level.scene, level.questions);
+  for (const TimedLevel& level : levels.timed) {
+    for (const Pool& pool : level.slots) show(level.scene, pool);
+  }
+  catalogue.expectScenes(shown);
   return levels;
 }
 

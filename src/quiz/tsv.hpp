@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,11 +18,19 @@ struct Table {
 };
 
 /// A line of a table: its fields by the names in the header. They point into the table's text.
+/// The readers of a field throw, naming the column and the rule, if it breaks the rule.
 struct Row {
   std::size_t line = 0;  ///< Counted from 1, the header being line 1.
   std::map<std::string_view, std::string_view> fields;
 
   std::string_view operator[](std::string_view column) const { return fields.at(column); }
+  /// A whole number.
+  int number(std::string_view column) const;
+  /// One of the words that the column takes.
+  std::string_view word(std::string_view column,
+                        std::initializer_list<std::string_view> words) const;
+  /// The items of a list, which stand between single blanks; none for an empty field.
+  std::vector<std::string_view> list(std::string_view column) const;
 };
 
 /// The rows of a table that has at least these columns. Throws, naming the table and the line, if
@@ -35,11 +44,15 @@ void forEachRow(const Table& table, const std::vector<Row>& rows, auto read);
 /// "content/pools.tsv, line 4: " and a fault.
 std::string located(const Table& table, std::size_t line, std::string_view fault);
 
-/// The pieces between the separators; none for the empty text.
-std::vector<std::string_view> split(std::string_view text, char separator);
-
 /// Throws unless the text is a whole number.
 int toNumber(std::string_view text);
+
+/// The characters of a UTF-8 text, each as its bytes, or nothing if it is not valid UTF-8.
+std::optional<std::vector<std::string_view>> characters(std::string_view text);
+
+/// The text in double quotes, with each control character and each byte that is not UTF-8 written
+/// as \xNN, so that a message that quotes a field stays one readable line.
+std::string quoted(std::string_view text);
 
 void forEachRow(const Table& table, const std::vector<Row>& rows, auto read) {
   for (const Row& row : rows) {

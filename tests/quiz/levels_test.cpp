@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <list>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "quiz/content.hpp"
 #include "quiz/question.hpp"
@@ -74,73 +77,192 @@ TEST(Levels, ThreeOfThemShowAVariantWithOneOtherDecoy) {
               ElementsAre("imglevels/levels1/l25 119.3", "levels/l31 158.2", "levels/l41 158.2"));
 }
 
-TEST(Catalogue, EveryPictureHasFourDifferentLabels) {
+TEST(Catalogue, ThePicturesOfADrawingShareTheirRightNameAndNoOtherDrawingHasIt) {
   const Catalogue catalogue(content::catalogue);
-  for (int picture = 1; picture <= 356; ++picture) {
-    const auto& labels = catalogue.record(picture, "").labels;
-    EXPECT_EQ(std::set(labels.begin(), labels.end()).size(), 4) << picture;
-    EXPECT_THAT(labels, testing::Each(testing::SizeIs(testing::Ge(6)))) << picture;
+  ASSERT_EQ(catalogue.pictureCount(), 356);
+  std::map<std::string_view, std::string_view> nameOfDrawing;
+  std::map<std::string_view, std::string_view> drawingOfName;
+  for (int picture = 1; picture <= catalogue.pictureCount(); ++picture) {
+    const std::string_view drawing = catalogue.drawing(picture).name;
+    const std::string_view name = catalogue.record(picture, "").labels[0];
+    EXPECT_EQ(nameOfDrawing.try_emplace(drawing, name).first->second, name) << picture;
+    EXPECT_EQ(drawingOfName.try_emplace(name, drawing).first->second, drawing) << picture;
   }
 }
 
-// One fault at a time, planted in a copy of the tables: `from` becomes `to` in one of them.
-TEST(Tables, AFaultIsRefusedInOneLineThatNamesTheTableTheLineAndTheRule) {
+/// Tables of a few rows, which hold one of each thing that the tables can say.
+struct SmallTables : testing::Test {
+  static constexpr std::string_view catalogue =
+      "picture\tright\tdecoy1\tdecoy2\tdecoy3\tonly_in\tdrawing\n"
+      "1\tVolkswagen Beetle\tCitroen 2CV\tMorris Minor\tFiat 500\t\tvolkswagen-beetle\n"
+      "2\tFerrari F40\tMcLaren F1\tJaguar XJ220\tPorsche 959\t\tferrari-f40\n"
+      "3\tLada Niva\tSuzuki Jimny\tUAZ 469\tFiat Panda 4x4\t\tlada-niva\n"
+      "3\tLada Niva\tSuzuki Jimny\tUAZ  469\tCitroen Méhari\tlevels/l1 levels/l2\tlada-niva\n"
+      "4\tFord Mustang\tChevrolet Camaro\tDodge Dart\tAMC Javelin\t\tford-mustang\n"
+      "5\tLada Niva\tSuzuki Jimny\tUAZ 469\tFiat Panda 4x4\t\tlada-niva\n"
+      "6\tPorsche 911\tFerrari 308 GTS\tChevrolet Corvette\tLancia Montecarlo\t\tporsche-911\n";
+  static constexpr std::string_view pictureLevels =
+      "level\tadvert\tpictures\n"
+      "1\tyes\t6 5 4 2 1\n";
+  static constexpr std::string_view pools =
+      "pool\tpictures\n"
+      "p1\t1 2 3\n"
+      "p2\t4 5 6\n";
+  static constexpr std::string_view timedLevels =
+      "level\tcountdown\tslots\n"
+      "1\tenglish\tp1 p2 p1 p2 p1 p2 p1 p2 p1 p2 p1 p2 p1 p2 p1\n"
+      "2\ttranslated\t1 2 3 4 5 6 1 2 3 4 5 6 1 2 3\n";
+
+  static Tables sound() {
+    return {{"content/catalogue.tsv", catalogue},
+            {"content/picture-levels.tsv", pictureLevels},
+            {"content/pools.tsv", pools},
+            {"content/timed-levels.tsv", timedLevels}};
+  }
+
+  /// The tables with `from` replaced by `to` in one of them.
+  Tables with(Table Tables::*table, std::string_view from, std::string_view to) {
+    Tables tables = sound();
+    std::string& text = changed.emplace_back((tables.*table).text);
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "There is no " << from;
+    } else {
+      text.replace(at, from.size(), to);
+    }
+    (tables.*table).text = text;
+    return tables;
+  }
+
+  std::list<std::string> changed;
+};
+
+TEST_F(SmallTables, AreReadWithTheirVariantsPoolsAndLooks) {
+  const Levels levels = loadLevels(sound());
+  ASSERT_EQ(levels.picture.size(), 1);
+  EXPECT_TRUE(levels.picture[0].isAdvertLevel);
+  EXPECT_THAT(picturesOf(levels.picture[0].questions), ElementsAre(6, 5, 4, 2, 1));
+  EXPECT_EQ(levels.picture[0].questions[1].labels[3], "Fiat Panda 4x4");
+
+  ASSERT_EQ(levels.timed.size(), 2);
+  EXPECT_FALSE(levels.timed[0].translatesCountdown);
+  EXPECT_TRUE(levels.timed[1].translatesCountdown);
+  EXPECT_TRUE(levels.timed[0].isPooled());
+  EXPECT_THAT(picturesOf(levels.timed[0].slots[1]), ElementsAre(4, 5, 6));
+  EXPECT_EQ(levels.timed[0].slots[0][2].labels[3], "Citroen Méhari");
+  EXPECT_FALSE(levels.timed[1].isPooled());
+  EXPECT_EQ(levels.timed[1].slots[2][0].labels[2], "UAZ  469");
+
+  const Catalogue catalogue(sound().catalogue);
+  EXPECT_EQ(catalogue.pictureCount(), 6);
+  const Drawing& second = catalogue.drawing(5);
+  EXPECT_EQ(std::tuple(second.name, second.look, second.line), std::tuple("lada-niva", 2, 7));
+  EXPECT_EQ(catalogue.drawing(3).look, 1);
+}
+
+// One fault at a time: `from` becomes `to` in one table, which is then refused in these words.
+TEST_F(SmallTables, AFaultIsRefusedInOneLineThatNamesTheTableTheLineAndTheRule) {
+  std::string moreLevels;
+  for (int level = 2; level <= 36; ++level)
+    moreLevels += std::to_string(level) + "\tno\t1 2 3 4 5\n";
   struct Fault {
     Table Tables::*table;
-    std::string_view from, to, refusal;
+    std::string_view from;
+    std::string to;
+    std::string_view refusal;
   };
   const Fault faults[] = {
-      {&Tables::pools, "p01\t137 140 143 146 149 152 155 158 161 164\n", "p01\t\n",
-       "content/pools.tsv, line 2: the pool has no pictures"},
-      {&Tables::pools, "\np02\t", "\np01\t",
-       "content/pools.tsv, line 3: there is another pool p01"},
-      {&Tables::timedLevels, "p14 p15\n", "p14\n",
-       "content/timed-levels.tsv, line 2: a timed level has 15 slots, not 14"},
-      {&Tables::timedLevels, "p01 p02", "p01 q02",
-       "content/timed-levels.tsv, line 2: slot q02 is neither a pool nor a picture"},
-      {&Tables::timedLevels, "\n2\ttranslated", "\n3\ttranslated",
-       "content/timed-levels.tsv, line 3: level 3 comes where level 2 belongs"},
+      // The shape of a table.
       {&Tables::timedLevels, "\tslots\n", "\tslot\n",
        "content/timed-levels.tsv, line 1: there is no column \"slots\""},
-      {&Tables::pictureLevels, "1\tno\t005 004", "1\tno\t357 004",
-       "content/picture-levels.tsv, line 2: the catalogue has no picture 357"},
-      {&Tables::pictureLevels, "1\tno\t005 004", "1\tno\t004",
-       "content/picture-levels.tsv, line 2: a picture level has 5 pictures, not 4"},
-      {&Tables::pictureLevels, "1\tno\t005", "1\tno\t\t005",
+      {&Tables::pools, "pool\tpictures", "pool\tpictures\tpool",
+       "content/pools.tsv, line 1: there is more than one column \"pool\""},
+      {&Tables::pictureLevels, "1\tyes\t6", "1\tyes\t\t6",
        "content/picture-levels.tsv, line 2: the row has 4 fields, the header 3"},
-      {&Tables::pictureLevels, "170 169 168 167 166\n", "170 169 168 167 166\n36\tno\t1 2 3 4 5\n",
-       "content/picture-levels.tsv, line 37: there is room for 35 picture levels, no more"},
-      {&Tables::catalogue, "\n001\t",
-       "\n001\tBeetle\tCitroen 2CV\tMorris Minor\tFiat 500\t\tbeetle\n001\t",
+      {&Tables::catalogue, "\t\tferrari-f40", "\tferrari-f40",
+       "content/catalogue.tsv, line 3: the row has 6 fields, the header 7"},
+      {&Tables::catalogue, "porsche-911\n", "porsche-911\n\n",
+       "content/catalogue.tsv, line 9: the line is empty"},
+      {&Tables::pools, "4 5 6\n", "4 5 6\r\n",
+       "content/pools.tsv, line 3: pictures \"4 5 6\\x0D\" holds a control character"},
+      // Numbers, words and lists.
+      {&Tables::catalogue, "\n2\tFerrari", "\nx2\tFerrari",
+       "content/catalogue.tsv, line 3: picture \"x2\" is not a number"},
+      {&Tables::catalogue, "\n6\tPorsche", "\n1000\tPorsche",
+       "content/catalogue.tsv, line 8: picture numbers run from 1 to 999"},
+      {&Tables::pictureLevels, "1\tyes", "1\t999",
+       "content/picture-levels.tsv, line 2: advert is \"999\", not yes or no"},
+      {&Tables::timedLevels, "1\tenglish", "1\tEnglish",
+       "content/timed-levels.tsv, line 2: countdown is \"English\", not english or translated"},
+      {&Tables::timedLevels, "p1 p2 p1 p2", "p1  p1 p2",
+       "content/timed-levels.tsv, line 2: slots \"p1  p1 p2 p1 p2 p1 p2 p1 p2 p1 p2 p1 p2 p1\" "
+       "has a doubled blank"},
+      {&Tables::pictureLevels, "\t6 5", "\t 6 5",
+       "content/picture-levels.tsv, line 2: pictures \" 6 5 4 2 1\" begins with a blank"},
+      {&Tables::catalogue, "levels/l2\t", "levels/l2 \t",
+       "content/catalogue.tsv, line 5: only_in \"levels/l1 levels/l2 \" ends with a blank"},
+      // Labels and drawings.
+      {&Tables::catalogue, "\tMcLaren F1", "\t McLaren F1",
+       "content/catalogue.tsv, line 3: decoy1 \" McLaren F1\" has a blank at its end"},
+      {&Tables::catalogue, "\tMcLaren F1", "\t\xff\xfe McLaren F1",
+       "content/catalogue.tsv, line 3: decoy1 \"\\xFF\\xFE McLaren F1\" is not UTF-8"},
+      {&Tables::catalogue, "\tMcLaren F1", "\tMcLaren F1 Longtail GTR with a long tail",
+       "content/catalogue.tsv, line 3: decoy1 \"McLaren F1 Longtail GTR with a long tail\" has "
+       "40 characters, not 6 to 36"},
+      {&Tables::catalogue, "\tMcLaren F1", "\t-1",
+       "content/catalogue.tsv, line 3: decoy1 \"-1\" has 2 characters, not 6 to 36"},
+      {&Tables::catalogue, "\tMcLaren F1", "\tMcLaren; F1",
+       "content/catalogue.tsv, line 3: decoy1 \"McLaren; F1\" holds \";\", which no label may"},
+      {&Tables::catalogue, "\tPorsche 959", "\tMcLaren F1",
+       "content/catalogue.tsv, line 3: the four labels are not all different"},
+      {&Tables::catalogue, "\tferrari-f40", "\tart/ferrari-f40",
+       "content/catalogue.tsv, line 3: drawing \"art/ferrari-f40\" is not a name of small "
+       "letters, digits and hyphens"},
+      {&Tables::catalogue, "levels/l2\tlada-niva", "levels/l2\tuaz-469",
+       "content/catalogue.tsv, line 5: a variant shows the drawing of its picture's own row, "
+       "lada-niva"},
+      // Rows that belong together.
+      {&Tables::catalogue, "\n2\tFerrari", "\n1\tFerrari",
        "content/catalogue.tsv, line 3: picture 1 has a row already"},
-      {&Tables::catalogue, "\n100\tToyota Supra\t", "\n099\tToyota Supra\t",
-       "content/catalogue.tsv, line 101: picture 99 has a row already"},
-      {&Tables::catalogue, "\n100\tToyota Supra\t", "\nx100\tToyota Supra\t",
-       "content/catalogue.tsv, line 101: \"x100\" is not a number"},
-      {&Tables::catalogue, "\n100\tToyota Supra\t", "\n400\tToyota Supra\t",
-       "content/catalogue.tsv, line 102: picture 100 has no row of its own, but a later picture "
-       "has"},
-      {&Tables::catalogue, "Toyota Supra\tMazda RX-7", "Toyota Supra\tToyota Supra",
-       "content/catalogue.tsv, line 101: the four labels are not all different"},
-      {&Tables::catalogue, "levels/l31 levels/l41", "levels/l31 levels/l42",
-       "content/catalogue.tsv, line 161: only_in names no level: levels/l42"},
+      {&Tables::catalogue, "levels/l1 levels/l2", "levels/l1 levels/l1",
+       "content/catalogue.tsv, line 5: picture 3 has a row for levels/l1 already"},
+      {&Tables::catalogue, "\n4\tFord", "\n7\tFord",
+       "content/catalogue.tsv, line 7: picture 4 has no row of its own, but a later picture has"},
+      {&Tables::catalogue, "\n3\tLada Niva\tSuzuki Jimny\tUAZ 469",
+       "\n9\tLada Niva\tSuzuki Jimny\tUAZ 469",
+       "content/catalogue.tsv, line 5: a variant of a picture without a row"},
+      {&Tables::catalogue, "levels/l2\t", "levels/l3\t",
+       "content/catalogue.tsv, line 5: only_in names no level: levels/l3"},
+      {&Tables::catalogue, "levels/l2\t", "imglevels/levels1/l1\t",
+       "content/catalogue.tsv, line 5: only_in names imglevels/levels1/l1, which does not show "
+       "picture 3"},
+      {&Tables::pictureLevels, "\t6 5 4 2 1", "\t6 5 4 2 7",
+       "content/picture-levels.tsv, line 2: the catalogue has no picture 7"},
+      {&Tables::pictureLevels, "\t6 5 4 2 1", "\t6 5 4 2",
+       "content/picture-levels.tsv, line 2: a picture level has 5 pictures, not 4"},
+      {&Tables::pictureLevels, "6 5 4 2 1\n", "6 5 4 2 1\n" + moreLevels,
+       "content/picture-levels.tsv, line 37: there is room for 35 picture levels, no more"},
+      {&Tables::timedLevels, "\n2\ttranslated", "\n3\ttranslated",
+       "content/timed-levels.tsv, line 3: level 3 comes where level 2 belongs"},
+      {&Tables::timedLevels, " 2 3\n", " 2\n",
+       "content/timed-levels.tsv, line 3: a timed level has 15 slots, not 14"},
+      {&Tables::timedLevels, "\t1 2", "\tq1 2",
+       "content/timed-levels.tsv, line 3: slot \"q1\" is neither a pool nor a picture"},
+      {&Tables::pools, "p1\t1 2 3", "p1\t", "content/pools.tsv, line 2: the pool has no pictures"},
+      {&Tables::pools, "p2\t", "p1\t", "content/pools.tsv, line 3: there is another pool p1"},
+      {&Tables::pools, "p2\t", "2\t",
+       "content/pools.tsv, line 3: pool \"2\" is not a name of a letter followed by letters and "
+       "digits"},
   };
   for (const auto& [table, from, to, refusal] : faults) {
     SCOPED_TRACE(refusal);
-    Tables tables = builtInTables();
-    std::string text((tables.*table).text);
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), to);
-    (tables.*table).text = text;
     try {
-      loadLevels(tables);
+      loadLevels(with(table, from, to));
       ADD_FAILURE() << "was not refused";
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string_view(error.what()), refusal);
     }
   }
-  EXPECT_EQ(Catalogue(content::catalogue).pictureCount(), 356);
 }
 
 TEST(AnswerLayout, TheTwelveDifferAndPutEveryLabelInEverySlotEquallyOften) {
