@@ -1,0 +1,370 @@
+// Makes one random change at a time to a copy of one of the four tables, as a careless contributor
+// might, and reads the tables as the game and the build do. Each change must be refused in one line
+// that names a table, a line of it and the rule, or load with every rule holding, which is checked
+// here from the text of the tables on its own terms.
+//
+// Usage: random_tables [RUNS] [SEED]
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "quiz/levels.hpp"
+#include "quiz/score_table.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines cut(const std::string& text, char separator) {
+  Lines pieces;
+  std::string piece;
+  std::istringstream stream(text);
+  while (std::getline(stream, piece, separator)) pieces.push_back(piece);
+  if (!text.empty() && text.back() == separator && separator != '\n') pieces.emplace_back();
+  return pieces;
+}
+
+std::string joined(const Lines& pieces, char separator) {
+  std::string text;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    text += (i > 0 ? std::string(1, separator) : "") + pieces[i];
+  return text;
+}
+
+/// Fields that stand in the tables, and values that no careful contributor would write.
+const std::vector<std::string> oddValues{"",
+                                         " ",
+                                         "0",
+                                         "-1",
+                                         "+5",
+                                         "1e3",
+                                         "0x10",
+                                         "999",
+                                         "1000",
+                                         "2147483648",
+                                         "99999999999",
+                                         "yes",
+                                         "no",
+                                         "english",
+                                         "translated",
+                                         "p01",
+                                         "p99",
+                                         "q02",
+                                         "p01  p02",
+                                         "p01 ",
+                                         " p01",
+                                         "levels/l1",
+                                         "levels/l99",
+                                         "imglevels/levels1/l1",
+                                         "imglevels/levels1/l36",
+                                         "a;b",
+                                         "\"",
+                                         "\xff\xfe",
+                                         "\xc3\xa9t\xc3\xa9 car",
+                                         "Citroen Méhari",
+                                         "Aston Martin",
+                                         "Aston  Martin",
+                                         " Aston Martin",
+                                         "Aston Martin ",
+                                         "A very long name of a car, longer than 36",
+                                         "../cars/x",
+                                         "Porsche-911",
+                                         "porsche-911",
+                                         "-x",
+                                         "lada-niva",
+                                         "1 2 3 4 5",
+                                         "001 002 003 004",
+                                         "\r",
+                                         "x\ty"};
+
+/// One random change to a table's text, and a few words on what it was.
+class Changer {
+ public:
+  explicit Changer(std::mt19937& random) : random_(random) {}
+
+  std::string change(std::string text, const std::vector<std::string>& fieldsElsewhere) {
+    Lines lines = cut(text, '\n');
+    const std::size_t line = pick(lines.size());
+    Lines fields = cut(lines[line], '\t');
+    const std::size_t field = pick(fields.size());
+    std::string& value = fields[field];
+    const auto at = [&] {
+      return "line " + std::to_string(line + 1) + ", field " + std::to_string(field + 1);
+    };
+
+    switch (pick(9)) {
+      case 0:
+        said_ = "deleted line " + std::to_string(line + 1);
+        lines.erase(lines.begin() + static_cast<long>(line));
+        return joined(lines, '\n') + '\n';
+      case 1:
+        said_ = "doubled line " + std::to_string(line + 1);
+        lines.insert(lines.begin() + static_cast<long>(line), lines[line]);
+        return joined(lines, '\n') + '\n';
+      case 2: {
+        const std::size_t other = pick(lines.size());
+        said_ = "swapped lines " + std::to_string(line + 1) + " and " + std::to_string(other + 1);
+        std::swap(lines[line], lines[other]);
+        return joined(lines, '\n') + '\n';
+      }
+      case 3:
+        value = pick(2) == 0 ? oddValues[pick(oddValues.size())]
+                             : fieldsElsewhere[pick(fieldsElsewhere.size())];
+        said_ = at() + " set to \"" + value + '"';
+        break;
+      case 4:
+        if (fields.size() < 2) return change(text, fieldsElsewhere);
+        {
+          const std::size_t first = std::min(field, fields.size() - 2);
+          said_ = "dropped the tab after field " + std::to_string(first + 1) + " of line " +
+                  std::to_string(line + 1);
+          fields[first] += fields[first + 1];
+          fields.erase(fields.begin() + static_cast<long>(first) + 1);
+          break;
+        }
+      case 5:
+        said_ = "added a tab in " + at();
+        value.insert(pick(value.size() + 1), 1, '\t');
+        break;
+      case 6: {
+        const std::size_t blank = value.find(' ', pick(value.size() + 1));
+        said_ = "doubled a blank in " + at();
+        value.insert(blank == std::string::npos ? value.size() : blank, 1, ' ');
+        break;
+      }
+      case 7:
+        said_ = "put a blank at an end of " + at();
+        value.insert(pick(2) == 0 ? 0 : value.size(), 1, ' ');
+        break;
+      default: {
+        const std::size_t length = pick(text.size() + 1);
+        said_ = "cut the file short after " + std::to_string(length) + " bytes";
+        return text.substr(0, length);
+      }
+    }
+    lines[line] = joined(fields, '\t');
+    return joined(lines, '\n') + '\n';
+  }
+
+  const std::string& said() const { return said_; }
+
+ private:
+  std::size_t pick(std::size_t count) {
+    return count == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
+
+  std::mt19937& random_;
+  std::string said_;
+};
+
+/// The rows of a table by its header, read here without the loader: the tables loaded, so this
+/// much must hold.
+std::vector<std::map<std::string, std::string>> rowsOf(const quiz::Table& table,
+                                                       std::vector<std::string>& faults) {
+  Lines lines = cut(std::string(table.text), '\n');
+  const Lines header = cut(lines.at(0), '\t');
+  if (std::set(header.begin(), header.end()).size() != header.size())
+    faults.push_back("a column comes twice");
+  std::vector<std::map<std::string, std::string>> rows;
+  for (std::size_t line = 1; line < lines.size(); ++line) {
+    const Lines fields = cut(lines[line], '\t');
+    if (fields.size() != header.size())
+      faults.push_back("line " + std::to_string(line + 1) + " does not fit the header");
+    auto& row = rows.emplace_back();
+    for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i)
+      row[header[i]] = fields[i];
+  }
+  return rows;
+}
+
+/// Every rule that the tables keep, checked on tables that loaded: what is wrong, if anything.
+std::vector<std::string> brokenRules(const quiz::Tables& tables, const quiz::Levels& levels) {
+  std::vector<std::string> faults;
+  const auto expect = [&](bool holds, const std::string& rule) {
+    if (!holds) faults.push_back(rule);
+  };
+  const std::regex list("([^ ]+( [^ ]+)*)?");
+  const std::regex number("[0-9]+");
+  const std::string character = "(?:[A-Za-z0-9'./:-]|\xc3\xa9)";
+  const std::regex label(character + "(?:" + character + "| ){4,34}" + character);
+  const std::regex drawingName("[a-z0-9][a-z0-9-]*");
+  const std::regex control("[\\x00-\\x1f\\x7f]");
+
+  const auto catalogue = rowsOf(tables.catalogue, faults);
+  std::map<int, const std::map<std::string, std::string>*> own;
+  std::map<std::string, int> looks;
+  for (const auto& row : catalogue) {
+    for (const auto& [column, field] : row)
+      expect(!std::regex_search(field, control), "no control characters");
+    expect(std::regex_match(row.at("picture"), number) &&
+               std::stoi(row.at("picture")) <= quiz::mostPictures,
+           "a picture number from 1 to 999");
+    for (const char* column : {"right", "decoy1", "decoy2", "decoy3"}) {
+      expect(std::regex_match(row.at(column), label),
+             std::string("a label in ") + column + ": " + row.at(column));
+    }
+    expect(std::regex_match(row.at("only_in"), list), "only_in is a list");
+    expect(std::regex_match(row.at("drawing"), drawingName), "a drawing's name");
+    if (row.at("only_in").empty()) own[std::stoi(row.at("picture"))] = &row;
+  }
+  const quiz::Catalogue read(tables.catalogue);
+  expect(read.pictureCount() == static_cast<int>(own.size()), "the pictures are counted");
+  int expected = 0;
+  for (const auto& [picture, row] : own) {
+    expect(picture == ++expected, "the pictures are numbered from 1 without a gap");
+    const quiz::Drawing& drawing = read.drawing(picture);
+    expect(drawing.name == row->at("drawing"), "the picture's own drawing");
+    expect(drawing.look == ++looks[row->at("drawing")], "the looks of a drawing are counted");
+  }
+  for (const auto& row : catalogue) {
+    const int picture = std::stoi(row.at("picture"));
+    expect(own.contains(picture), "a variant has a picture of its own");
+    if (own.contains(picture))
+      expect(own[picture]->at("drawing") == row.at("drawing"), "a variant shows its own drawing");
+    const std::set labels{row.at("right"), row.at("decoy1"), row.at("decoy2"), row.at("decoy3")};
+    expect(labels.size() == 4, "four different labels");
+  }
+
+  const auto pictureLevels = rowsOf(tables.pictureLevels, faults);
+  expect(levels.picture.size() == pictureLevels.size() && levels.picture.size() <= 35,
+         "up to 35 picture levels");
+  for (std::size_t i = 0; i < std::min(levels.picture.size(), pictureLevels.size()); ++i) {
+    const auto& row = pictureLevels[i];
+    expect(std::regex_match(row.at("level"), number) && std::stoul(row.at("level")) == i + 1,
+           "picture levels numbered from 1");
+    expect(row.at("advert") == "yes" || row.at("advert") == "no", "advert is yes or no");
+    expect(levels.picture[i].isAdvertLevel == (row.at("advert") == "yes"),
+           "the advert is as written");
+    expect(std::regex_match(row.at("pictures"), list), "pictures is a list");
+    expect(levels.picture[i].questions.size() == quiz::picturesPerLevel, "five pictures a level");
+  }
+
+  const auto pools = rowsOf(tables.pools, faults);
+  std::set<std::string> poolNames;
+  for (const auto& row : pools) {
+    expect(std::regex_match(row.at("pool"), std::regex("[A-Za-z][A-Za-z0-9]*")), "a pool's name");
+    expect(poolNames.insert(row.at("pool")).second, "one pool of a name");
+    expect(std::regex_match(row.at("pictures"), list) && !row.at("pictures").empty(),
+           "a pool is a list of pictures");
+  }
+
+  const auto timedLevels = rowsOf(tables.timedLevels, faults);
+  expect(levels.timed.size() == timedLevels.size(), "every timed level");
+  for (std::size_t i = 0; i < std::min(levels.timed.size(), timedLevels.size()); ++i) {
+    const auto& row = timedLevels[i];
+    expect(std::regex_match(row.at("level"), number) && std::stoul(row.at("level")) == i + 1,
+           "timed levels numbered from 1");
+    const std::string& countdown = row.at("countdown");
+    expect(countdown == "english" || countdown == "translated",
+           "countdown is english or translated");
+    expect(levels.timed[i].translatesCountdown == (countdown == "translated"),
+           "the countdown is as written");
+    expect(std::regex_match(row.at("slots"), list), "slots is a list");
+    for (const std::string& slot : cut(row.at("slots"), ' ')) {
+      expect(poolNames.contains(slot) || std::regex_match(slot, number),
+             "a slot is a pool or a picture");
+    }
+    expect(levels.timed[i].slots.size() == quiz::score::stakes.size(), "fifteen slots");
+  }
+
+  std::map<std::string, std::set<int>> shown;
+  const auto checkRecords = [&](const std::string& scene,
+                                const std::vector<quiz::QuestionRecord>& records) {
+    expect(!records.empty(), "no slot is empty");
+    for (const quiz::QuestionRecord& record : records) {
+      expect(own.contains(record.picture), "a picture of the catalogue");
+      shown[scene].insert(record.picture);
+    }
+  };
+  for (const quiz::PictureLevel& level : levels.picture) checkRecords(level.scene, level.questions);
+  for (const quiz::TimedLevel& level : levels.timed) {
+    for (const quiz::Pool& pool : level.slots) checkRecords(level.scene, pool);
+  }
+  for (const auto& row : catalogue) {
+    for (const std::string& scene : cut(row.at("only_in"), ' ')) {
+      expect(shown[scene].contains(std::stoi(row.at("picture"))),
+             "a variant is for a level that shows its picture");
+    }
+  }
+  return faults;
+}
+
+/// What is wrong with a refusal, if anything: it is one line, "TABLE, line N: RULE".
+std::string faultOfRefusal(const quiz::Tables& tables, const std::string& refusal) {
+  for (const quiz::Table* table :
+       {&tables.catalogue, &tables.pictureLevels, &tables.pools, &tables.timedLevels}) {
+    const std::string prefix = std::string(table->name) + ", line ";
+    if (!refusal.starts_with(prefix)) continue;
+    std::size_t end = 0;
+    const std::string rest = refusal.substr(prefix.size());
+    const long line =
+        std::isdigit(static_cast<unsigned char>(rest.front())) != 0 ? std::stol(rest, &end) : 0;
+    const auto lines = static_cast<long>(std::ranges::count(table->text, '\n') + 1);
+    if (line < 1 || line > lines) return "it names a line that the table does not have";
+    if (!rest.substr(end).starts_with(": ") || rest.size() < end + 3) return "it names no rule";
+    if (std::ranges::any_of(
+            refusal, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+      return "it is not one printable line";
+    }
+    return {};
+  }
+  return "it names no table";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::stoi(argv[1]) : 300;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::stoul(argv[2])) : 1;
+  std::mt19937 random(seed);
+  Changer changer(random);
+
+  const quiz::Tables builtIn = quiz::builtInTables();
+  std::vector<std::string> fieldsElsewhere;
+  for (const quiz::Table* table :
+       {&builtIn.catalogue, &builtIn.pictureLevels, &builtIn.pools, &builtIn.timedLevels}) {
+    for (const std::string& line : cut(std::string(table->text), '\n')) {
+      for (const std::string& field : cut(line, '\t')) fieldsElsewhere.push_back(field);
+    }
+  }
+
+  int refused = 0;
+  int faults = 0;
+  for (int run = 1; run <= runs; ++run) {
+    quiz::Tables tables = builtIn;
+    quiz::Table* tableOf[] = {&tables.catalogue, &tables.pictureLevels, &tables.pools,
+                              &tables.timedLevels};
+    quiz::Table& table = *tableOf[std::uniform_int_distribution(0, 3)(random)];
+    const std::string text = changer.change(std::string(table.text), fieldsElsewhere);
+    table.text = text;
+
+    std::string fault;
+    try {
+      const quiz::Levels levels = quiz::loadLevels(tables);
+      const auto broken = brokenRules(tables, levels);
+      if (!broken.empty()) fault = "it loaded, but this rule does not hold: " + broken.front();
+    } catch (const std::runtime_error& refusal) {
+      ++refused;
+      fault = faultOfRefusal(tables, refusal.what());
+      if (!fault.empty()) fault += ": " + std::string(refusal.what());
+    } catch (const std::exception& error) {
+      fault = std::string("it threw ") + error.what();
+    }
+    if (!fault.empty()) {
+      ++faults;
+      std::cout << "seed " << seed << ", run " << run << ", " << table.name << ", "
+                << changer.said() << ": " << fault << '\n';
+    }
+  }
+  std::cout << runs << " tables with one change: " << refused << " refused in one line, "
+            << runs - refused - faults << " loaded with every rule holding, " << faults
+            << " neither\n";
+  return faults == 0 ? 0 : 1;
+}
