@@ -32,6 +32,28 @@ void checkDrawingName(std::string_view name) {
   }
 }
 
+constexpr std::array labelColumns{"right", "decoy1", "decoy2", "decoy3"};
+
+/// A row's picture and labels, which must keep their rules.
+QuestionRecord recordOf(const Row& row) {
+  QuestionRecord record{row.number("picture")};
+  if (record.picture < 1 || record.picture > mostPictures) {
+    throw std::runtime_error("picture numbers run from 1 to " + std::to_string(mostPictures));
+  }
+  for (std::size_t i = 0; i < answerCount; ++i) {
+    record.labels.at(i) = row[labelColumns.at(i)];
+    try {
+      checkLabel(record.labels.at(i));
+    } catch (const std::runtime_error& fault) {
+      throw std::runtime_error(std::string(labelColumns.at(i)) + ' ' + fault.what());
+    }
+  }
+  if (std::set(record.labels.begin(), record.labels.end()).size() != answerCount) {
+    throw std::runtime_error("the four labels are not all different");
+  }
+  return record;
+}
+
 }  // namespace
 
 std::string pictureFile(int picture) {
@@ -56,25 +78,10 @@ void checkLabel(std::string_view label) {
 }
 
 Catalogue::Catalogue(const Table& table) : table_(table) {
-  constexpr std::array labelColumns{"right", "decoy1", "decoy2", "decoy3"};
   const auto rows = readRows(table, {"picture", labelColumns[0], labelColumns[1], labelColumns[2],
                                      labelColumns[3], "only_in", "drawing"});
   forEachRow(table, rows, [&](const Row& row) {
-    QuestionRecord record{row.number("picture")};
-    if (record.picture < 1 || record.picture > mostPictures) {
-      throw std::runtime_error("picture numbers run from 1 to " + std::to_string(mostPictures));
-    }
-    for (std::size_t i = 0; i < answerCount; ++i) {
-      record.labels.at(i) = row[labelColumns.at(i)];
-      try {
-        checkLabel(record.labels.at(i));
-      } catch (const std::runtime_error& fault) {
-        throw std::runtime_error(std::string(labelColumns.at(i)) + ' ' + fault.what());
-      }
-    }
-    if (std::set(record.labels.begin(), record.labels.end()).size() != answerCount) {
-      throw std::runtime_error("the four labels are not all different");
-    }
+    const QuestionRecord record = recordOf(row);
     checkDrawingName(row["drawing"]);
     auto scenes = row.list("only_in");
     if (scenes.empty()) scenes.emplace_back();
@@ -86,12 +93,17 @@ Catalogue::Catalogue(const Table& table) : table_(table) {
       }
     }
   });
+  countPictures();
+}
 
+void Catalogue::countPictures() {
   std::map<std::string_view, int> looks;
-  for (auto& [key, entry] : entries_) {
-    const auto [picture, scene] = key;
+  // A picture's own entry comes before its variants.
+  for (auto& item : entries_) {
+    const auto [picture, scene] = item.first;
+    Entry& entry = item.second;
     const auto fault = [&](const std::string& what) {
-      return std::runtime_error(located(table, entry.drawing.line, what));
+      return std::runtime_error(located(table_, entry.drawing.line, what));
     };
     if (scene.empty()) {
       if (picture != ++pictureCount_) {
@@ -128,15 +140,17 @@ const Drawing& Catalogue::drawing(int picture) const { return entry(picture, {})
 
 void Catalogue::expectScenes(
     const std::map<std::string_view, std::set<int>>& picturesByScene) const {
-  for (const auto& [key, entry] : entries_) {
-    const auto [picture, scene] = key;
+  for (const auto& item : entries_) {
+    const auto [picture, scene] = item.first;
+    const Entry& entry = item.second;
     if (scene.empty()) continue;
     const auto fault = [&](const std::string& what) {
       return std::runtime_error(located(table_, entry.drawing.line, what));
     };
     const auto shown = picturesByScene.find(scene);
-    if (shown == picturesByScene.end())
+    if (shown == picturesByScene.end()) {
       throw fault("only_in names no level: " + std::string(scene));
+    }
     if (!shown->second.contains(picture)) {
       throw fault("only_in names " + std::string(scene) + ", which does not show picture " +
                   std::to_string(picture));

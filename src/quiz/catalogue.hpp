@@ -61,6 +61,8 @@ class Catalogue {
     Drawing drawing;
   };
 
+  /// Numbers the pictures and their looks, and ties each variant to its picture.
+  void countPictures();
   const Entry& entry(int picture, std::string_view scene) const;
 
   Table table_;

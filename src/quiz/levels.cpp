@@ -43,6 +43,7 @@ Levels loadLevels(const Tables& tables) {
   const auto recordsOf = [&](const std::vector<std::string_view>& pictures,
                              std::string_view scene) {
     std::vector<QuestionRecord> records;
+    records.reserve(pictures.size());
     for (const std::string_view picture : pictures) {
       records.push_back(catalogue.record(toNumber(picture), scene));
     }

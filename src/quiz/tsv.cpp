@@ -131,8 +131,9 @@ int toNumber(std::string_view text) {
   int number = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc{} || stop != end)
+  if (error != std::errc{} || stop != end) {
     throw std::runtime_error(quoted(text) + " is not a number");
+  }
   return number;
 }
 

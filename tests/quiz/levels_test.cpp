@@ -163,8 +163,9 @@ TEST_F(SmallTables, AreReadWithTheirVariantsPoolsAndLooks) {
 // One fault at a time: `from` becomes `to` in one table, which is then refused in these words.
 TEST_F(SmallTables, AFaultIsRefusedInOneLineThatNamesTheTableTheLineAndTheRule) {
   std::string moreLevels;
-  for (int level = 2; level <= 36; ++level)
+  for (int level = 2; level <= 36; ++level) {
     moreLevels += std::to_string(level) + "\tno\t1 2 3 4 5\n";
+  }
   struct Fault {
     Table Tables::*table;
     std::string_view from;
@@ -184,7 +185,7 @@ TEST_F(SmallTables, AFaultIsRefusedInOneLineThatNamesTheTableTheLineAndTheRule) 
       {&Tables::catalogue, "porsche-911\n", "porsche-911\n\n",
        "content/catalogue.tsv, line 9: the line is empty"},
       {&Tables::pools, "4 5 6\n", "4 5 6\r\n",
-       "content/pools.tsv, line 3: pictures \"4 5 6\\x0D\" holds a control character"},
+       R"(content/pools.tsv, line 3: pictures "4 5 6\x0D" holds a control character)"},
       // Numbers, words and lists.
       {&Tables::catalogue, "\n2\tFerrari", "\nx2\tFerrari",
        "content/catalogue.tsv, line 3: picture \"x2\" is not a number"},
@@ -205,14 +206,14 @@ TEST_F(SmallTables, AFaultIsRefusedInOneLineThatNamesTheTableTheLineAndTheRule) 
       {&Tables::catalogue, "\tMcLaren F1", "\t McLaren F1",
        "content/catalogue.tsv, line 3: decoy1 \" McLaren F1\" has a blank at its end"},
       {&Tables::catalogue, "\tMcLaren F1", "\t\xff\xfe McLaren F1",
-       "content/catalogue.tsv, line 3: decoy1 \"\\xFF\\xFE McLaren F1\" is not UTF-8"},
+       R"(content/catalogue.tsv, line 3: decoy1 "\xFF\xFE McLaren F1" is not UTF-8)"},
       {&Tables::catalogue, "\tMcLaren F1", "\tMcLaren F1 Longtail GTR with a long tail",
        "content/catalogue.tsv, line 3: decoy1 \"McLaren F1 Longtail GTR with a long tail\" has "
        "40 characters, not 6 to 36"},
       {&Tables::catalogue, "\tMcLaren F1", "\t-1",
        "content/catalogue.tsv, line 3: decoy1 \"-1\" has 2 characters, not 6 to 36"},
       {&Tables::catalogue, "\tMcLaren F1", "\tMcLaren; F1",
-       "content/catalogue.tsv, line 3: decoy1 \"McLaren; F1\" holds \";\", which no label may"},
+       R"(content/catalogue.tsv, line 3: decoy1 "McLaren; F1" holds ";", which no label may)"},
       {&Tables::catalogue, "\tPorsche 959", "\tMcLaren F1",
        "content/catalogue.tsv, line 3: the four labels are not all different"},
       {&Tables::catalogue, "\tferrari-f40", "\tart/ferrari-f40",

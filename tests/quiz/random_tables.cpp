@@ -33,8 +33,9 @@ Lines cut(const std::string& text, char separator) {
 
 std::string joined(const Lines& pieces, char separator) {
   std::string text;
-  for (std::size_t i = 0; i < pieces.size(); ++i)
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
     text += (i > 0 ? std::string(1, separator) : "") + pieces[i];
+  }
   return text;
 }
 
@@ -89,7 +90,7 @@ class Changer {
  public:
   explicit Changer(std::mt19937& random) : random_(random) {}
 
-  std::string change(std::string text, const std::vector<std::string>& fieldsElsewhere) {
+  std::string change(const std::string& text, const std::vector<std::string>& fieldsElsewhere) {
     Lines lines = cut(text, '\n');
     const std::size_t line = pick(lines.size());
     Lines fields = cut(lines[line], '\t');
@@ -164,137 +165,156 @@ class Changer {
   std::string said_;
 };
 
-/// The rows of a table by its header, read here without the loader: the tables loaded, so this
-/// much must hold.
-std::vector<std::map<std::string, std::string>> rowsOf(const quiz::Table& table,
-                                                       std::vector<std::string>& faults) {
-  Lines lines = cut(std::string(table.text), '\n');
-  const Lines header = cut(lines.at(0), '\t');
-  if (std::set(header.begin(), header.end()).size() != header.size())
-    faults.push_back("a column comes twice");
-  std::vector<std::map<std::string, std::string>> rows;
-  for (std::size_t line = 1; line < lines.size(); ++line) {
-    const Lines fields = cut(lines[line], '\t');
-    if (fields.size() != header.size())
-      faults.push_back("line " + std::to_string(line + 1) + " does not fit the header");
-    auto& row = rows.emplace_back();
-    for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i)
-      row[header[i]] = fields[i];
-  }
-  return rows;
+const std::regex list("([^ ]+( [^ ]+)*)?");
+const std::regex number("[0-9]+");
+const std::string character = "(?:[A-Za-z0-9'./:-]|\xc3\xa9)";
+const std::regex label(character + "(?:" + character + "| ){4,34}" + character);
+const std::regex drawingName("[a-z0-9][a-z0-9-]*");
+const std::regex poolName("[A-Za-z][A-Za-z0-9]*");
+const std::regex control(R"([\x00-\x1f\x7f])");
+
+bool isNumber(const std::string& text, std::size_t least, std::size_t most) {
+  return std::regex_match(text, number) && text.size() < 9 && std::stoul(text) >= least &&
+         std::stoul(text) <= most;
 }
 
-/// Every rule that the tables keep, checked on tables that loaded: what is wrong, if anything.
-std::vector<std::string> brokenRules(const quiz::Tables& tables, const quiz::Levels& levels) {
-  std::vector<std::string> faults;
-  const auto expect = [&](bool holds, const std::string& rule) {
-    if (!holds) faults.push_back(rule);
-  };
-  const std::regex list("([^ ]+( [^ ]+)*)?");
-  const std::regex number("[0-9]+");
-  const std::string character = "(?:[A-Za-z0-9'./:-]|\xc3\xa9)";
-  const std::regex label(character + "(?:" + character + "| ){4,34}" + character);
-  const std::regex drawingName("[a-z0-9][a-z0-9-]*");
-  const std::regex control("[\\x00-\\x1f\\x7f]");
+/// Every rule that the tables keep, checked from their text, here without the loader, on tables
+/// that loaded.
+class Rules {
+ public:
+  Rules(const quiz::Tables& tables, const quiz::Levels& levels) {
+    checkCatalogue(tables.catalogue);
+    checkPictureLevels(tables.pictureLevels, levels.picture);
+    checkPools(tables.pools);
+    checkTimedLevels(tables.timedLevels, levels.timed);
+    checkShown(levels);
+  }
 
-  const auto catalogue = rowsOf(tables.catalogue, faults);
-  std::map<int, const std::map<std::string, std::string>*> own;
-  std::map<std::string, int> looks;
-  for (const auto& row : catalogue) {
-    for (const auto& [column, field] : row)
-      expect(!std::regex_search(field, control), "no control characters");
-    expect(std::regex_match(row.at("picture"), number) &&
-               std::stoi(row.at("picture")) <= quiz::mostPictures,
-           "a picture number from 1 to 999");
-    for (const char* column : {"right", "decoy1", "decoy2", "decoy3"}) {
-      expect(std::regex_match(row.at(column), label),
-             std::string("a label in ") + column + ": " + row.at(column));
+  /// Those that do not hold.
+  const std::vector<std::string>& broken() const { return broken_; }
+
+ private:
+  using Row = std::map<std::string, std::string>;
+
+  void expect(bool holds, const std::string& rule) {
+    if (!holds) broken_.push_back(rule);
+  }
+
+  std::vector<Row> rowsOf(const quiz::Table& table) {
+    const Lines lines = cut(std::string(table.text), '\n');
+    const Lines header = cut(lines.at(0), '\t');
+    expect(std::set(header.begin(), header.end()).size() == header.size(), "one column a name");
+    std::vector<Row> rows;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+      const Lines fields = cut(lines[line], '\t');
+      expect(fields.size() == header.size(), "a row fits the header");
+      Row& row = rows.emplace_back();
+      for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i) {
+        expect(!std::regex_search(fields[i], control), "no control characters");
+        row[header[i]] = fields[i];
+      }
     }
-    expect(std::regex_match(row.at("only_in"), list), "only_in is a list");
-    expect(std::regex_match(row.at("drawing"), drawingName), "a drawing's name");
-    if (row.at("only_in").empty()) own[std::stoi(row.at("picture"))] = &row;
-  }
-  const quiz::Catalogue read(tables.catalogue);
-  expect(read.pictureCount() == static_cast<int>(own.size()), "the pictures are counted");
-  int expected = 0;
-  for (const auto& [picture, row] : own) {
-    expect(picture == ++expected, "the pictures are numbered from 1 without a gap");
-    const quiz::Drawing& drawing = read.drawing(picture);
-    expect(drawing.name == row->at("drawing"), "the picture's own drawing");
-    expect(drawing.look == ++looks[row->at("drawing")], "the looks of a drawing are counted");
-  }
-  for (const auto& row : catalogue) {
-    const int picture = std::stoi(row.at("picture"));
-    expect(own.contains(picture), "a variant has a picture of its own");
-    if (own.contains(picture))
-      expect(own[picture]->at("drawing") == row.at("drawing"), "a variant shows its own drawing");
-    const std::set labels{row.at("right"), row.at("decoy1"), row.at("decoy2"), row.at("decoy3")};
-    expect(labels.size() == 4, "four different labels");
+    return rows;
   }
 
-  const auto pictureLevels = rowsOf(tables.pictureLevels, faults);
-  expect(levels.picture.size() == pictureLevels.size() && levels.picture.size() <= 35,
-         "up to 35 picture levels");
-  for (std::size_t i = 0; i < std::min(levels.picture.size(), pictureLevels.size()); ++i) {
-    const auto& row = pictureLevels[i];
-    expect(std::regex_match(row.at("level"), number) && std::stoul(row.at("level")) == i + 1,
-           "picture levels numbered from 1");
-    expect(row.at("advert") == "yes" || row.at("advert") == "no", "advert is yes or no");
-    expect(levels.picture[i].isAdvertLevel == (row.at("advert") == "yes"),
-           "the advert is as written");
-    expect(std::regex_match(row.at("pictures"), list), "pictures is a list");
-    expect(levels.picture[i].questions.size() == quiz::picturesPerLevel, "five pictures a level");
-  }
-
-  const auto pools = rowsOf(tables.pools, faults);
-  std::set<std::string> poolNames;
-  for (const auto& row : pools) {
-    expect(std::regex_match(row.at("pool"), std::regex("[A-Za-z][A-Za-z0-9]*")), "a pool's name");
-    expect(poolNames.insert(row.at("pool")).second, "one pool of a name");
-    expect(std::regex_match(row.at("pictures"), list) && !row.at("pictures").empty(),
-           "a pool is a list of pictures");
-  }
-
-  const auto timedLevels = rowsOf(tables.timedLevels, faults);
-  expect(levels.timed.size() == timedLevels.size(), "every timed level");
-  for (std::size_t i = 0; i < std::min(levels.timed.size(), timedLevels.size()); ++i) {
-    const auto& row = timedLevels[i];
-    expect(std::regex_match(row.at("level"), number) && std::stoul(row.at("level")) == i + 1,
-           "timed levels numbered from 1");
-    const std::string& countdown = row.at("countdown");
-    expect(countdown == "english" || countdown == "translated",
-           "countdown is english or translated");
-    expect(levels.timed[i].translatesCountdown == (countdown == "translated"),
-           "the countdown is as written");
-    expect(std::regex_match(row.at("slots"), list), "slots is a list");
-    for (const std::string& slot : cut(row.at("slots"), ' ')) {
-      expect(poolNames.contains(slot) || std::regex_match(slot, number),
-             "a slot is a pool or a picture");
+  void checkCatalogue(const quiz::Table& table) {
+    catalogue_ = rowsOf(table);
+    for (const Row& row : catalogue_) {
+      expect(isNumber(row.at("picture"), 1, quiz::mostPictures), "a picture from 1 to 999");
+      std::set<std::string> labels;
+      for (const char* column : {"right", "decoy1", "decoy2", "decoy3"}) {
+        expect(std::regex_match(row.at(column), label), "a label: " + row.at(column));
+        labels.insert(row.at(column));
+      }
+      expect(labels.size() == quiz::answerCount, "four different labels");
+      expect(std::regex_match(row.at("only_in"), list), "only_in is a list");
+      expect(std::regex_match(row.at("drawing"), drawingName), "a drawing's name");
+      if (row.at("only_in").empty()) own_[std::stoi(row.at("picture"))] = &row;
     }
-    expect(levels.timed[i].slots.size() == quiz::score::stakes.size(), "fifteen slots");
-  }
 
-  std::map<std::string, std::set<int>> shown;
-  const auto checkRecords = [&](const std::string& scene,
-                                const std::vector<quiz::QuestionRecord>& records) {
-    expect(!records.empty(), "no slot is empty");
-    for (const quiz::QuestionRecord& record : records) {
-      expect(own.contains(record.picture), "a picture of the catalogue");
-      shown[scene].insert(record.picture);
+    // As the build reads it.
+    const quiz::Catalogue read(table);
+    expect(read.pictureCount() == static_cast<int>(own_.size()), "the pictures are counted");
+    std::map<std::string, int> looks;
+    int expected = 0;
+    for (const auto& [picture, row] : own_) {
+      expect(picture == ++expected, "the pictures are numbered from 1 without a gap");
+      const quiz::Drawing& drawing = read.drawing(picture);
+      expect(drawing.name == row->at("drawing"), "the picture's own drawing");
+      expect(drawing.look == ++looks[row->at("drawing")], "the looks of a drawing are counted");
     }
-  };
-  for (const quiz::PictureLevel& level : levels.picture) checkRecords(level.scene, level.questions);
-  for (const quiz::TimedLevel& level : levels.timed) {
-    for (const quiz::Pool& pool : level.slots) checkRecords(level.scene, pool);
-  }
-  for (const auto& row : catalogue) {
-    for (const std::string& scene : cut(row.at("only_in"), ' ')) {
-      expect(shown[scene].contains(std::stoi(row.at("picture"))),
-             "a variant is for a level that shows its picture");
+    for (const Row& row : catalogue_) {
+      const auto found = own_.find(std::stoi(row.at("picture")));
+      expect(found != own_.end() && found->second->at("drawing") == row.at("drawing"),
+             "a variant shows the drawing of a picture of its own");
     }
   }
-  return faults;
-}
+
+  void checkPictureLevels(const quiz::Table& table, const std::vector<quiz::PictureLevel>& read) {
+    const auto rows = rowsOf(table);
+    expect(read.size() == rows.size() && read.size() <= 35, "up to 35 picture levels");
+    for (std::size_t i = 0; i < std::min(read.size(), rows.size()); ++i) {
+      const Row& row = rows[i];
+      expect(isNumber(row.at("level"), i + 1, i + 1), "picture levels numbered from 1");
+      expect(row.at("advert") == "yes" || row.at("advert") == "no", "advert is yes or no");
+      expect(read[i].isAdvertLevel == (row.at("advert") == "yes"), "the advert is as written");
+      expect(std::regex_match(row.at("pictures"), list), "pictures is a list");
+      expect(read[i].questions.size() == quiz::picturesPerLevel, "five pictures a level");
+    }
+  }
+
+  void checkPools(const quiz::Table& table) {
+    for (const Row& row : rowsOf(table)) {
+      expect(std::regex_match(row.at("pool"), poolName), "a pool's name");
+      expect(poolNames_.insert(row.at("pool")).second, "one pool of a name");
+      expect(std::regex_match(row.at("pictures"), list) && !row.at("pictures").empty(),
+             "a pool is a list of pictures");
+    }
+  }
+
+  void checkTimedLevels(const quiz::Table& table, const std::vector<quiz::TimedLevel>& read) {
+    const auto rows = rowsOf(table);
+    expect(read.size() == rows.size(), "every timed level");
+    for (std::size_t i = 0; i < std::min(read.size(), rows.size()); ++i) {
+      const Row& row = rows[i];
+      expect(isNumber(row.at("level"), i + 1, i + 1), "timed levels numbered from 1");
+      const std::string& countdown = row.at("countdown");
+      expect(countdown == "english" || countdown == "translated", "english or translated");
+      expect(read[i].translatesCountdown == (countdown == "translated"),
+             "the countdown as written");
+      expect(std::regex_match(row.at("slots"), list), "slots is a list");
+      for (const std::string& slot : cut(row.at("slots"), ' ')) {
+        expect(poolNames_.contains(slot) || std::regex_match(slot, number), "a pool or a picture");
+      }
+      expect(read[i].slots.size() == quiz::score::stakes.size(), "fifteen slots");
+    }
+  }
+
+  void checkShown(const quiz::Levels& levels) {
+    std::map<std::string, std::set<int>> shown;
+    const auto show = [&](const std::string& scene, const std::vector<quiz::QuestionRecord>& pool) {
+      expect(!pool.empty(), "no slot is empty");
+      for (const quiz::QuestionRecord& record : pool) {
+        expect(own_.contains(record.picture), "a picture of the catalogue");
+        shown[scene].insert(record.picture);
+      }
+    };
+    for (const quiz::PictureLevel& level : levels.picture) show(level.scene, level.questions);
+    for (const quiz::TimedLevel& level : levels.timed) {
+      for (const quiz::Pool& pool : level.slots) show(level.scene, pool);
+    }
+    for (const Row& row : catalogue_) {
+      for (const std::string& scene : cut(row.at("only_in"), ' ')) {
+        expect(shown[scene].contains(std::stoi(row.at("picture"))), "a level shows its variant");
+      }
+    }
+  }
+
+  std::vector<std::string> broken_;
+  std::vector<Row> catalogue_;
+  std::map<int, const Row*> own_;
+  std::set<std::string> poolNames_;
+};
 
 /// What is wrong with a refusal, if anything: it is one line, "TABLE, line N: RULE".
 std::string faultOfRefusal(const quiz::Tables& tables, const std::string& refusal) {
@@ -348,8 +368,10 @@ int main(int argc, char** argv) {
     std::string fault;
     try {
       const quiz::Levels levels = quiz::loadLevels(tables);
-      const auto broken = brokenRules(tables, levels);
-      if (!broken.empty()) fault = "it loaded, but this rule does not hold: " + broken.front();
+      const Rules rules(tables, levels);
+      if (!rules.broken().empty()) {
+        fault = "it loaded, but this does not hold: " + rules.broken()[0];
+      }
     } catch (const std::runtime_error& refusal) {
       ++refused;
       fault = faultOfRefusal(tables, refusal.what());
