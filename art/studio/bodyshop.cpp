@@ -52,7 +52,7 @@ void Bodyshop::each(Box box, auto work) {
 
 void Bodyshop::castShadow(const Mask& mask, float gap) {
   const Mask shadow = blurred(mask, gap);
-  const int drop = static_cast<int>(std::lround(gap));
+  const int drop = pixelOf(std::round(gap));
   each(shadow.box().grown(drop),
        [&](Texel& texel, int x, int y) { texel.exposure *= 1 - 0.75F * shadow.at(x, y - drop); });
 }
@@ -136,7 +136,7 @@ void Bodyshop::vent(const Shape& shape) {
   emboss(shape.mask, -0.35F, 0.6F);
   coat(shape, {});
   each(shape.mask.box(), [&](Texel& texel, int x, int y) {
-    const float lit = inside.at(x, y - static_cast<int>(depth));
+    const float lit = inside.at(x, y - pixelOf(depth));
     texel.exposure *= mix(1.0F, lit * lit, shape.mask(x, y) * texel.skin);
   });
 }
@@ -163,7 +163,7 @@ void Bodyshop::emboss(const Mask& mask, float depth, float softness) {
 void Bodyshop::crease(const Mask& line, float depth, float reach) {
   const Box box = line.box();
   const float taper = std::min(pixels(35), static_cast<float>(box.width()) / 3);
-  const int span = static_cast<int>(pixels(reach) * 4);
+  const int span = pixelOf(pixels(reach) * 4);
   for (int column = box.left; column < box.right; ++column) {
     float weight = 0;
     float moment = 0;
@@ -191,14 +191,14 @@ void Bodyshop::expose(const Mask& mask, float factor) {
 void Bodyshop::mount(const Layer& wheel, bool outboard) {
   if (outboard) castShadow(outlineOf(wheel), pixels(3));
 
-  Mask overhang(wheel.box().grown(static_cast<int>(pixels(15))));
+  Mask overhang(wheel.box().grown(pixelOf(pixels(15))));
   if (!outboard) {
     each(overhang.box(), [&](Texel& texel, int x, int y) { overhang(x, y) = bodywork(texel); });
   }
   const Mask shadow = blurred(overhang, pixels(4));
   each(wheel.box(), [&](Texel& texel, int x, int y) {
     Texel mounted = wheel(x, y);
-    mounted.exposure *= 1 - 0.95F * shadow.at(x, y - static_cast<int>(pixels(5)));
+    mounted.exposure *= 1 - 0.95F * shadow.at(x, y - pixelOf(pixels(5)));
     mounted.skin = 0;
     lay(texel, mounted, mounted.cover * (1 - overhang(x, y)));
   });

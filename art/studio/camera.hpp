@@ -29,8 +29,7 @@ struct Camera {
 
   /// The rows and columns that the car and all that sticks out of it can take.
   Box stage() const {
-    return frame &
-           Box{0, static_cast<int>(row(height + 45)), frame.right, static_cast<int>(row(-6))};
+    return frame & Box{0, pixelOf(row(height + 45)), frame.right, pixelOf(row(-6))};
   }
 
   float length, height;

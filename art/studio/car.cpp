@@ -1,5 +1,6 @@
 #include "car.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -9,19 +10,24 @@
 namespace studio {
 namespace {
 
-void load(pugi::xml_document& document, const std::filesystem::path& file) {
+/// Reads an SVG file. What is wrong with one of the shared files of parts is said with its name;
+/// the drawing's own name stands before every refusal.
+void load(pugi::xml_document& document, const std::filesystem::path& file, bool shared = true) {
   if (const auto result = document.load_file(file.c_str()); !result) {
-    throw std::runtime_error(file.filename().string() + ": " + result.description());
+    throw std::runtime_error((shared ? file.filename().string() + ": " : "") +
+                             result.description());
   }
 }
 
 /// The word for this look in a list such as "coast town".
 std::string wordFor(int look, const Element& root, const char* attribute) {
-  std::istringstream words(root.text(attribute));
+  const std::string list = root.required(attribute);
+  std::istringstream words(list);
   std::string word;
   for (int i = 0; i < look; ++i) {
     if (!(words >> word)) {
-      throw std::runtime_error(attribute + (" has nothing for look " + std::to_string(look)));
+      throw std::runtime_error(attribute + ("=\"" + list + "\" has nothing for look ") +
+                               std::to_string(look));
     }
   }
   return word;
@@ -29,7 +35,8 @@ std::string wordFor(int look, const Element& root, const char* attribute) {
 
 /// The studio reads the size of the car from its viewBox, and places it by its own rules.
 Camera cameraFor(const Element& root) {
-  std::istringstream box(root.text("viewBox"));
+  const std::string written = root.required("viewBox");
+  std::istringstream box(written);
   float left = 0;
   float top = 0;
   float length = 0;
@@ -38,7 +45,7 @@ Camera cameraFor(const Element& root) {
   const bool sound = !box.fail() && (box >> std::ws).eof() && left == 0 && top == -height &&
                      length > 0 && length <= 2000 && height > 0 && height <= 1000;
   if (!sound) {
-    throw std::runtime_error("the viewBox \"" + root.text("viewBox") +
+    throw std::runtime_error("viewBox=\"" + written +
                              "\" is not \"0 -height length height\" for a car of up to 2000 "
                              "by 1000 centimetres");
   }
@@ -50,8 +57,26 @@ auto naming(const Element& element, auto work) {
   try {
     return work();
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(element.source() + ' ' + error.what());
+    throw std::runtime_error(element.written() + ' ' + error.what());
   }
+}
+
+/// A transform is passed on into the SVG text that the studio builds, and a stray one would put
+/// a shape anywhere, so each is checked before anything is built.
+void checkTransforms(const pugi::xml_document& document) {
+  for (const pugi::xpath_node found : document.select_nodes("//*[@transform]")) {
+    const Element element(found.node());
+    naming(element, [&] { element.checkTransform(); });
+  }
+}
+
+/// The id of the part that a reference such as "#seat" names.
+std::string partOf(const Element& use) {
+  const std::string href = use.required("href");
+  if (!href.starts_with('#')) {
+    throw std::runtime_error("href=\"" + href + "\" is not # and the id of a part");
+  }
+  return href.substr(1);
 }
 
 /// The arch that a wheel cuts for itself: round above the axle and straight below it.
@@ -94,11 +119,15 @@ class Builder {
         cabin_(camera, camera.stage()) {}
 
   Car build(const Element& root) {
-    const std::string setting = placement(camera_.column(0), camera_.row(0), camera_.scale) +
-                                attribute("color", wordFor(look_, root, "data-paint"));
+    const auto word = [&](const char* list) {
+      return naming(root, [&] { return wordFor(look_, root, list); });
+    };
+    const std::string paint = word("data-paint");
+    const std::string backdrop = word("data-backdrop");
+    const std::string setting =
+        placement(camera_.column(0), camera_.row(0), camera_.scale) + attribute("color", paint);
     addChildren(root.nested(root.node(), setting), outside_);
-    return {camera_, outside_.layer(), cabin_.layer(), axles_,
-            wordFor(look_, root, "data-backdrop")};
+    return {camera_, outside_.layer(), cabin_.layer(), axles_, backdrop};
   }
 
  private:
@@ -106,46 +135,67 @@ class Builder {
     for (const pugi::xml_node node : group.node().children()) add(group.child(node), shop);
   }
 
+  /// Runs `work`, naming the element in what it throws if the element stands in the drawing; a
+  /// fault in a part of the shared files is named by the element of the drawing that placed it.
+  auto named(const Element& element, auto work) {
+    return element.node().root() == libraries_.front() ? naming(element, work) : work();
+  }
+
   void add(const Element& element, Bodyshop& shop) {
+    if (element.node().type() != pugi::node_element) {
+      throw std::runtime_error(element.written() + " stands between elements");
+    }
     if (element.tag() == "title" || element.tag() == "defs") return;
-    if (naming(element, [&] { return element.whole("data-look", look_, 1, 9); }) != look_) return;
+    if (named(element, [&] { return element.whole("data-look", look_, 1, 9); }) != look_) return;
 
     if (element.tag() == "use") {
-      const Element use = element.child(element.node());
-      const auto [where, found] = naming(element, [&] {
-        const float x = element.number("x", 0, -camera_.length, 2 * camera_.length);
-        const float y = element.number("y", 0, -camera_.height, 2 * camera_.height);
-        return std::pair(placement(x, y), part(element.text("href").erase(0, 1)));
-      });
-      addChildren(use.nested(found, where), shop);
+      named(element, [&] { addUse(element, shop); });
     } else if (element.kind() == "cabin") {
       addChildren(element, cabin_);
     } else if (element.kind() == "wheel") {
-      naming(element, [&] { addWheel(element, shop); });
+      named(element, [&] { addWheel(element, shop); });
     } else if (element.tag() == "g" && element.kind().empty()) {
       addChildren(element, shop);
     } else {
-      naming(element, [&] { addShape(element, shop); });
+      named(element, [&] { addShape(element, shop); });
     }
   }
 
+  void addUse(const Element& element, Bodyshop& shop) {
+    const float x = element.number("x", 0, -camera_.length, 2 * camera_.length);
+    const float y = element.number("y", 0, -camera_.height, 2 * camera_.height);
+    place(element.child(element.node()).nested(part(partOf(element)), placement(x, y)), shop);
+  }
+
+  /// Builds the elements of a part, which must not, through its own parts, hold itself.
+  void place(const Element& part, Bodyshop& shop) {
+    if (std::ranges::find(placing_, part.node()) != placing_.end()) {
+      throw std::runtime_error("places the part \"" +
+                               std::string(part.node().attribute("id").value()) +
+                               "\", which holds itself");
+    }
+    placing_.push_back(part.node());
+    addChildren(part, shop);
+    placing_.pop_back();
+  }
+
   void addWheel(const Element& element, Bodyshop& shop) {
-    const float radius = element.number("r", 0, 5, std::min(camera_.height, 100.0F));
-    Axle axle{element.number("cx", 0, -radius, camera_.length + radius),
-              element.number("cy", 0, 0, camera_.height), radius};
+    const float radius = element.number("r", 5, std::min(camera_.height, 100.0F));
+    Axle axle{element.number("cx", -radius, camera_.length + radius),
+              element.number("cy", 0, camera_.height), radius};
     const bool outboard = element.is("outboard");
     if (!outboard) addRoundArch(element, axle, shop);
 
-    const auto column = static_cast<int>(camera_.column(axle.x));
-    const auto row = static_cast<int>(camera_.row(axle.y));
-    const int reach = static_cast<int>(shop.pixels(axle.radius)) + 4;
+    const int column = pixelOf(camera_.column(axle.x));
+    const int row = pixelOf(camera_.row(axle.y));
+    const int reach = pixelOf(shop.pixels(axle.radius)) + 4;
     Bodyshop wheel(camera_, Box{column, row, column, row}.grown(reach));
     // Inside its tyre, with a sidewall to see.
     const float rim = element.number("data-rim", 0.62F * axle.radius, 1, axle.radius - 1);
     addTyre(element, axle, rim, wheel);
     const std::string setting =
         placement(axle.x, axle.y, rim / 100) + attribute("color", element.text("color", "#c9cdd2"));
-    addChildren(element.nested(part(element.text("data-style")), setting), wheel);
+    place(element.nested(part(element.required("data-style")), setting), wheel);
 
     shop.mount(wheel.layer(), outboard);
     if (!element.is("single")) axle.twin = outlineOf(wheel.layer());
@@ -162,9 +212,10 @@ class Builder {
 
   Camera camera_;
   int look_;
-  std::vector<pugi::xml_node> libraries_;
+  std::vector<pugi::xml_node> libraries_;  ///< The drawing first, then the shared files of parts.
   Bodyshop outside_, cabin_;
   std::vector<Axle> axles_;
+  std::vector<pugi::xml_node> placing_;  ///< The parts that are being built, each inside the last.
 };
 
 }  // namespace
@@ -173,11 +224,14 @@ Car buildCar(const std::filesystem::path& drawing, int look, const std::filesyst
   pugi::xml_document car;
   pugi::xml_document wheels;
   pugi::xml_document fittings;
-  load(car, drawing);
+  load(car, drawing, false);
   load(wheels, parts / "wheels.svg");
   load(fittings, parts / "fittings.svg");
+  for (const pugi::xml_document* document : {&car, &wheels, &fittings}) checkTransforms(*document);
   const Element root(car.child("svg"));
-  return Builder(cameraFor(root), look, {car, wheels, fittings}).build(root);
+  if (!root.node()) throw std::runtime_error("holds no <svg> element");
+  const Camera camera = naming(root, [&] { return cameraFor(root); });
+  return Builder(camera, look, {car, wheels, fittings}).build(root);
 }
 
 }  // namespace studio

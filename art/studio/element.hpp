@@ -17,17 +17,27 @@ class Element {
   std::string_view tag() const { return node_.name(); }
 
   std::string source() const;
+  /// The element as it stands in its drawing, without what it holds, or the text that it is: how
+  /// a refusal names it.
+  std::string written() const;
 
   /// The first word of the class, which says what the element is made of.
   std::string kind() const;
   /// Whether a word stands in the class.
   bool is(std::string_view word) const;
   std::string text(const char* attribute, const char* otherwise = "") const;
+  /// The text of an attribute that the element must have. Throws if it has none.
+  std::string required(const char* attribute) const;
   /// The attribute as a number from `least` to `most`, or `otherwise` if the element has none.
   /// Throws, naming the attribute, if it is not a number or lies outside that range.
   float number(const char* attribute, float otherwise, float least, float most) const;
+  /// The same for a number that the element must have.
+  float number(const char* attribute, float least, float most) const;
   /// The same for a whole number.
   int whole(const char* attribute, int otherwise, int least, int most) const;
+  /// Throws, naming the attribute, if the transform is not a list of SVG's transforms, or one
+  /// that moves, scales, turns or skews the element out of all reason.
+  void checkTransform() const;
 
   /// `other` where this element stands, and inside a further group with these attributes.
   Element nested(pugi::xml_node other, const std::string& attributes) const;
@@ -45,7 +55,7 @@ class Element {
   std::string opening_, closing_;
 };
 
-/// ` name="value"`, for building up SVG text.
+/// ` name="value"`, for building up SVG text, whatever the value holds.
 std::string attribute(std::string_view name, std::string_view value);
 std::string attribute(std::string_view name, float value);
 

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 namespace studio {
+
+/// A position or a size in whole pixels, cut towards 0 as a cast would, but safe whatever the
+/// float: one that lies far out stops at a reach that no box overflows in, and NaN is 0.
+inline int pixelOf(double value) {
+  constexpr double reach = 1 << 24;
+  return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -reach, reach));
+}
 
 /// A rectangle of the picture's pixels; `right` and `bottom` lie just outside it.
 struct Box {

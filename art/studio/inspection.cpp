@@ -39,8 +39,7 @@ void inspect(const Car& car) {
   });
 
   for (const Axle& axle : car.axles) {
-    erasePiece(solid, static_cast<int>(camera.column(axle.x)),
-               static_cast<int>(camera.row(axle.y)));
+    erasePiece(solid, pixelOf(camera.column(axle.x)), pixelOf(camera.row(axle.y)));
   }
   stage.forEach([&](int x, int y) {
     if (solid(x, y) != 0 && car.outside(x, y).cover + car.cabin(x, y).cover > 0.9F) {

@@ -11,7 +11,7 @@ namespace {
 /// Averages each column over `reach` pixels up and down, which need not be a whole number.
 Mask smearedDown(const Mask& mask, float reach) {
   const Box box = mask.box();
-  const int whole = static_cast<int>(reach);
+  const int whole = pixelOf(reach);
   const float part = reach - static_cast<float>(whole);
   const float weight = 1 / (2 * reach + 1);
   const std::vector<float> nothing(box.width());
@@ -45,7 +45,7 @@ Mask transposed(const Mask& mask) {
 }  // namespace
 
 Mask blurred(const Mask& mask, float sigma) {
-  Mask result(mask.box().grown(static_cast<int>(3 * sigma) + 3));
+  Mask result(mask.box().grown(pixelOf(3 * sigma) + 3));
   mask.box().forEach([&](int x, int y) { result(x, y) = mask(x, y); });
 
   // Three plain averages in a row come within a few per cent of a Gaussian.
@@ -60,7 +60,7 @@ Mask blurred(const Mask& mask, float sigma) {
 Mask contoured(const Mask& mask, float sigma, float offset) {
   const Mask soft = blurred(mask, sigma);
   const float level = std::erfc(offset / sigma / std::numbers::sqrt2_v<float>) / 2;
-  Mask result(mask.box().grown(static_cast<int>(offset) + 2));
+  Mask result(mask.box().grown(pixelOf(offset) + 2));
   result.box().forEach([&](int x, int y) {
     const Lean lean = leanOf(soft, x, y);
     const float steepness = std::sqrt(lean.right * lean.right + lean.up * lean.up);
@@ -89,10 +89,10 @@ float sample(const Mask& mask, float x, float y) {
   const float left = std::floor(x);
   const float top = std::floor(y);
   const auto along = [&](int row) {
-    const int column = static_cast<int>(left);
+    const int column = pixelOf(left);
     return mix(mask.at(column, row), mask.at(column + 1, row), x - left);
   };
-  return mix(along(static_cast<int>(top)), along(static_cast<int>(top) + 1), y - top);
+  return mix(along(pixelOf(top)), along(pixelOf(top) + 1), y - top);
 }
 
 }  // namespace studio

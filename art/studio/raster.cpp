@@ -119,10 +119,10 @@ Shape rasteriseShape(const std::string& document, Box frame) {
   RsvgRectangle ink{};
   RsvgRectangle logical{};
   checked(rsvg_handle_get_geometry_for_layer, svg.get(), "#shape", &viewport, &ink, &logical);
-  const Box box =
-      frame & Box{static_cast<int>(ink.x), static_cast<int>(ink.y),
-                  static_cast<int>(ink.x + ink.width), static_cast<int>(ink.y + ink.height)}
-                  .grown(3);
+  // The ink of a shape with a stray transform or coordinate may lie anywhere, or nowhere.
+  const Box box = frame & Box{pixelOf(ink.x), pixelOf(ink.y), pixelOf(ink.x + ink.width),
+                              pixelOf(ink.y + ink.height)}
+                              .grown(3);
   if (box.width() == 0 || box.height() == 0) throw std::runtime_error("lies outside the picture");
 
   const Grid<Pixel> pixels = render(svg.get(), frame, box);
@@ -164,7 +164,7 @@ void convert(const std::filesystem::path& drawing, const std::filesystem::path& 
   if (rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &width, &height) == FALSE) {
     throw std::runtime_error("has no width and height");
   }
-  const Box frame{0, 0, static_cast<int>(width) * scale, static_cast<int>(height) * scale};
+  const Box frame{0, 0, pixelOf(std::trunc(width) * scale), pixelOf(std::trunc(height) * scale)};
   write(render(svg.get(), frame, frame), file, interfaceQuality);
 }
 

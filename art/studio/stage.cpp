@@ -22,10 +22,8 @@ void defocus(Picture& picture) {
 /// Darkens the road from `from` to `to` along the car and from `near` to `far` up the picture.
 void shadeRoad(Picture& picture, const Camera& camera, float from, float to, float near, float far,
                float softness, float strength) {
-  const Box box{static_cast<int>(camera.column(from - 4 * softness)),
-                static_cast<int>(camera.row(far + softness)),
-                static_cast<int>(camera.column(to + 4 * softness)),
-                static_cast<int>(camera.row(near - softness))};
+  const Box box{pixelOf(camera.column(from - 4 * softness)), pixelOf(camera.row(far + softness)),
+                pixelOf(camera.column(to + 4 * softness)), pixelOf(camera.row(near - softness))};
   (box & picture.box()).forEach([&](int column, int row) {
     const float along = std::min(camera.xAt(column) - from, to - camera.xAt(column));
     const float across = std::min(camera.yAt(row) - near, far - camera.yAt(row));

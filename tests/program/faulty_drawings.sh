@@ -3,13 +3,16 @@
 source "$(dirname "$0")/common.sh"
 studio=$1
 
-# Writes a sound little car, with its wheel's place and size, an element beside it and its viewBox.
+# Writes a sound little car: its wheel's attributes, an element beside the wheel, the attributes of
+# its <svg> and the transform of its top group.
 draw() {
-  local wheel=${1:-'cx="80" cy="30" r="30"'}
+  local wheel=${1:-'cx="80" cy="30" r="30" data-style="steel"'}
+  local root=${3:-'viewBox="0 -100 400 100" data-paint="#c00" data-backdrop="coast"'}
+  local group=${4:-'scale(1 -1)'}
   cat >car.svg <<SVG
-<svg viewBox="${3:-0 -100 400 100}" data-paint="#c00" data-backdrop="coast"><g transform="scale(1 -1)">
+<svg $root><g transform="$group">
   <path class="body" d="M0 20H400V100H0Z"/>
-  <circle class="wheel" $wheel data-style="steel"/>
+  <circle class="wheel" $wheel/>
   ${2:-}
 </g></svg>
 SVG
@@ -18,48 +21,131 @@ render=("$studio" car car.svg car.jpg)
 
 draw
 "${render[@]}"
-refuses 'look 2' "${render[@]}" --look 2
-refuses 'look' "${render[@]}" --look 0
+refuses 'data-paint="#c00" has nothing for look 2' "${render[@]}" --look 2
+refuses 'the looks are counted from 1' "${render[@]}" --look 0
 
-# Each row: the wheel's place and size | an element beside it | the viewBox | what the refusal names.
-while IFS='|' read -r wheel element box words; do
-  [[ -n $words ]] || continue
-  draw "$wheel" "$element" "$box"
-  # In a subshell, so that a failure also names its row.
-  (refuses "$words" "${render[@]}") || fail "the row $wheel|$element|$box"
+# Sound transforms in each way that SVG writes them, a part of the car's own, and values with
+# quotes and brackets, which must stay inside the attributes that the studio copies them into.
+while IFS='|' read -r wheel element root; do
+  draw "$wheel" "$element" "$root"
+  "${render[@]}" || fail "the sound row $wheel|$element|$root"
 done <<'ROWS'
-|<path class="panel" d="M350 115H390V120H350Z"/>||floats at x = 35
-|<path class="chrome" d="M390 30H500" stroke-width="5"/>||runs out of the picture
-|<path class="crome" d="M0 30H50V40Z"/>||crome
-|<use href="#sofa"/>||sofa
-|<path class="shade" d="M200 40H300V60H200Z" fill="#600"/>||has a colour
-||0 0 400 100|viewBox "0 0 400 100"
-||0 -100 400 100 7|viewBox
-||0 -100 0 100|viewBox
-||0 -nan nan nan|viewBox
-cx="80" cy="30" r="30" data-rim="45"|||r="30" data-rim="45" data-style="steel"/> data-rim="45" is not a number from 1 to 29
-cx="80" cy="30" r="30" data-rim="nan"|||data-rim="nan" is not
-cx="80" cy="30" r="30" data-arch="-3"|||data-arch="-3"
-cx="80" cy="30" r="0"|||r="0"
-cx="80" cy="30" r="1e9"|||r="1e9"
-cx="inf" cy="30" r="30"|||cx="inf"
-|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="0"/>||<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="0"/> data-frame-width="0"
-|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="nan"/>||data-frame-width="nan"
-|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="-2"/>||data-frame-width="-2"
-|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="0"/>||data-pitch="0"
-|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="-1"/>||data-pitch="-1"
-|<path class="crease" d="M10 60H390" data-depth="nan"/>||data-depth="nan"
-|<path class="crease" d="M10 60H390" data-round="0"/>||data-round="0"
-|<path class="panel" d="M300 30H350V50H300Z" data-corner="-3"/>||data-corner="-3"
-|<path class="arch" d="M140 20A30 30 0 0 1 200 20Z" data-flare="inf"/>||data-flare="inf"
-|<path class="panel" d="M300 30H350V50H300Z" data-repeat="100000000"/>||data-repeat="100000000"
-|<path class="panel" d="M300 30H350V50H300Z" data-repeat="2.5"/>||data-repeat="2.5" is not a whole number
-|<path class="panel" d="M300 30H350V50H300Z" data-round="3cm"/>||data-round="3cm"
-|<path class="chrome" d="M300 30H350" stroke-width="-1"/>||stroke-width="-1"
-|<path class="panel" d="M300 30H350V50H300Z" data-look="0"/>||data-look="0"
-|<use href="#seat" x="1e30" y="50"/>||x="1e30"
-|<path class="panel" d="M300 30H350V50H300Z" data-round="1e9"/>||data-round="1e9"
-|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="2147483648"/>||data-frame-width="2147483648"
-|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="inf"/>||data-frame-width="inf"
-|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="x"/>||data-pitch="x"
+|<path class="panel" d="M300 30H350V50H300Z" transform="translate(10, 5) rotate(+3 300 40) skewX(2)"/>
+|<path class="panel" d="M300 30H350V50H300Z" transform=" matrix(1,0,0,1,0,0),scale(1)skewY(-4.5e0) "/>
+|<defs><g id="grille"><path class="vent" d="M0 0H20V9H0Z"/></g></defs><use href="#grille" x="300" y="40"/>
+cx="80" cy="30" r="30" data-style="steel" color="#fff&quot;&lt;/g&gt;"
+||viewBox="0 -100 400 100" data-paint="#c00&quot; fill=&quot;&lt;" data-backdrop="coast"
 ROWS
+
+# Each row: the wheel | an element beside it | the <svg>'s attributes | the top group's transform |
+# what the refusal says: the element as it stands in the drawing, and the words of the rule.
+while IFS='|' read -r wheel element root group words; do
+  [[ -n $words ]] || continue
+  draw "$wheel" "$element" "$root" "$group"
+  # In a subshell, so that a failure also names its row.
+  (refuses "$words" "${render[@]}") || fail "the row $wheel|$element|$root|$group"
+done <<'ROWS'
+|<path class="panel" d="M350 115H390V120H350Z"/>|||a part floats at x = 350, y = 120
+|<path class="chrome" d="M390 30H500" stroke-width="5"/>|||something runs out of the picture at x =
+|<path class="crome" d="M0 30H50V40Z"/>|||<path class="crome" d="M0 30H50V40Z"/> has no class that the studio knows
+|<path class="shade" d="M200 40H300V60H200Z" fill="#600"/>|||has a colour, which would be lost
+|<path class="panel" d="M300 30H350V50H300Z" data-corner="0.1" transform="scale(0.01)"/>|||is too thin for its corners
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="gold"/>|||has a frame of no known material
+|<path class="panel" d="M300 30H350V50H300Z" opacity="0"/>|||<path class="panel" d="M300 30H350V50H300Z" opacity="0"/> covers nothing
+|<path class="panel" d="M300 30H350V50H300Z" transform="translate(2000 0)"/>|||<path class="panel" d="M300 30H350V50H300Z" transform="translate(2000 0)"/> lies outside the picture
+||viewBox="0 0 400 100" data-paint="#c00" data-backdrop="coast"||<svg viewBox="0 0 400 100" data-paint="#c00" data-backdrop="coast"> viewBox="0 0 400 100" is not "0 -height length height"
+||viewBox="0 -100 400 100 7" data-paint="#c00" data-backdrop="coast"||viewBox="0 -100 400 100 7" is not "0 -height length height"
+||viewBox="0 -100 0 100" data-paint="#c00" data-backdrop="coast"||viewBox="0 -100 0 100" is not "0 -height length height"
+||viewBox="0 -nan nan nan" data-paint="#c00" data-backdrop="coast"||viewBox="0 -nan nan nan" is not "0 -height length height"
+||data-paint="#c00" data-backdrop="coast"||<svg data-paint="#c00" data-backdrop="coast"> has no viewBox
+||viewBox="0 -100 400 100" data-backdrop="coast"||<svg viewBox="0 -100 400 100" data-backdrop="coast"> has no data-paint
+||viewBox="0 -100 400 100" data-paint="#c00"||<svg viewBox="0 -100 400 100" data-paint="#c00"> has no data-backdrop
+||viewBox="0 -100 400 100" data-paint="" data-backdrop="coast"||data-paint="" has nothing for look 1
+cx="80" cy="30" r="30" data-style="steel" data-rim="45"||||<circle class="wheel" cx="80" cy="30" r="30" data-style="steel" data-rim="45"/> data-rim="45" is not a number from 1 to 29
+cx="80" cy="30" r="30" data-style="steel" data-rim="nan"||||data-rim="nan" is not a number from 1 to 29
+cx="80" cy="30" r="30" data-style="steel" data-arch="-3"||||data-arch="-3" is not a number from 0 to 60
+cx="80" cy="30" r="0" data-style="steel"||||r="0" is not a number from 5 to 100
+cx="80" cy="30" r="1e9" data-style="steel"||||r="1e9" is not a number from 5 to 100
+cx="inf" cy="30" r="30" data-style="steel"||||cx="inf" is not a number from -30 to 430
+cx="80" cy="130" r="30" data-style="steel"||||cy="130" is not a number from 0 to 100
+cx="80" cy="30" data-arch="34" data-style="steel"||||<circle class="wheel" cx="80" cy="30" data-arch="34" data-style="steel"/> has no r
+cy="30" r="30" data-style="steel"||||has no cx
+cx="80" r="30" data-style="steel"||||has no cy
+cx="80" cy="30" r="30"||||<circle class="wheel" cx="80" cy="30" r="30"/> has no data-style
+cx="80" cy="30" r="30" data-style="sofa"||||data-style="sofa"/> there is no part named "sofa"
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="0"/>|||<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="0"/> data-frame-width="0" is not a number from 0.1 to 20
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="nan"/>|||data-frame-width="nan" is not a number from 0.1 to 20
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="-2"/>|||data-frame-width="-2" is not a number from 0.1 to 20
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="2147483648"/>|||data-frame-width="2147483648" is not a number from 0.1 to 20
+|<path class="glass" d="M100 50H200V80H100Z" data-frame="chrome" data-frame-width="inf"/>|||data-frame-width="inf" is not a number from 0.1 to 20
+|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="0"/>|||data-pitch="0" is not a number from 0.5 to 50
+|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="-1"/>|||data-pitch="-1" is not a number from 0.5 to 50
+|<path class="vent slats" d="M250 40H300V60H250Z" data-pitch="x"/>|||data-pitch="x" is not a number from 0.5 to 50
+|<path class="crease" d="M10 60H390" data-depth="nan"/>|||data-depth="nan" is not a number from -5 to 5
+|<path class="crease" d="M10 60H390" data-round="0"/>|||data-round="0" is not a number from 0.5 to 50
+|<path class="panel" d="M300 30H350V50H300Z" data-round="1e9"/>|||data-round="1e9" is not a number from 0 to 50
+|<path class="panel" d="M300 30H350V50H300Z" data-round="3cm"/>|||data-round="3cm" is not a number from 0 to 50
+|<path class="body" d="M0 20H400V100H0Z" data-waist="101"/>|||data-waist="101" is not a number from 0 to 100
+|<path class="panel" d="M300 30H350V50H300Z" data-corner="-3"/>|||data-corner="-3" is not a number from 0 to 50
+|<path class="arch" d="M140 20A30 30 0 0 1 200 20Z" data-flare="inf"/>|||data-flare="inf" is not a number from 0 to 5
+|<path class="panel" d="M300 30H350V50H300Z" data-repeat="100000000"/>|||data-repeat="100000000" is not a number from 1 to 64
+|<path class="panel" d="M300 30H350V50H300Z" data-repeat="2.5"/>|||data-repeat="2.5" is not a whole number
+|<path class="chrome" d="M300 30H350" stroke-width="-1"/>|||stroke-width="-1" is not a number from 0 to 500
+|<path class="panel" d="M300 30H350V50H300Z" data-look="0"/>|||data-look="0" is not a number from 1 to 9
+|<use href="#seat" x="1e30" y="50"/>|||<use href="#seat" x="1e30" y="50"/> x="1e30" is not a number from -400 to 800
+|<use href="#seat" x="100" y="-101"/>|||y="-101" is not a number from -100 to 200
+|<use href="#sofa"/>|||<use href="#sofa"/> there is no part named "sofa"
+|<use x="100" y="50"/>|||<use x="100" y="50"/> has no href
+|<use href="seat" x="100" y="50"/>|||href="seat" is not # and the id of a part
+|<use href="#bucket" x="-390" y="50"/>|||<use href="#bucket" x="-390" y="50"/> lies outside the picture
+|<defs><g id="grille"><path class="crome" d="M0 0H9V9Z"/></g></defs><use href="#grille" x="100" y="50"/>|||<use href="#grille" x="100" y="50"/> <path class="crome" d="M0 0H9V9Z"/> has no class that the studio knows
+|<defs><g id="loop"><use href="#loop"/></g></defs><use href="#loop" x="100" y="50"/>|||places the part "loop", which holds itself
+cx="80" cy="30" r="30" data-style="spin"|<defs><g id="spin"><circle class="wheel" cx="0" cy="0" r="30" data-style="spin"/></g></defs>|||places the part "spin", which holds itself
+|||scale(1e9 -1)|<g transform="scale(1e9 -1)"> transform="scale(1e9 -1)" has the factor 1e9, which is not a number from -100 to 100
+|||scale(1 -1e9)|transform="scale(1 -1e9)" has the factor -1e9, which is not a number from -100 to 100
+|||translate(1e12 0) scale(1 -1)|transform="translate(1e12 0) scale(1 -1)" has the length 1e12, which is not a number from -10000 to 10000
+|||matrix(1e30 0 0 -1 0 0)|transform="matrix(1e30 0 0 -1 0 0)" has the factor 1e30, which is not a number from -100 to 100
+|||rotate(1e9)|transform="rotate(1e9)" has the angle 1e9, which is not a number from -360 to 360
+|||rotate(30 0 -1e5)|transform="rotate(30 0 -1e5)" has the length -1e5, which is not a number from -10000 to 10000
+|||skewX(90)|transform="skewX(90)" has the skew angle 90, which is not a number from -80 to 80
+|||scale(1 -1e999)|transform="scale(1 -1e999)" has the factor -1e999, which is not a number from -100 to 100
+|<path class="panel" d="M300 30H350V50H300Z" transform="translate(-1e30 0)"/>|||<path class="panel" d="M300 30H350V50H300Z" transform="translate(-1e30 0)"/> transform="translate(-1e30 0)" has the length -1e30
+|<use href="#seat" x="100" y="50" transform="scale(1e9)"/>|||<use href="#seat" x="100" y="50" transform="scale(1e9)"/> transform="scale(1e9)" has the factor 1e9
+|<defs><g id="grille"><path class="vent" d="M0 0H9V9Z" transform="skewY(-85)"/></g></defs>|||<path class="vent" d="M0 0H9V9Z" transform="skewY(-85)"/> transform="skewY(-85)" has the skew angle -85
+|<g class="panel"><path d="M300 30H350V50H300Z" transform="scale(nan)"/></g>|||<path d="M300 30H350V50H300Z" transform="scale(nan)"/> transform="scale(nan)" is not a list of matrix, translate, scale, rotate, skewX and skewY
+|||scale 1 -1)|transform="scale 1 -1)" is not a list of
+|||scale(1 -1|transform="scale(1 -1" is not a list of matrix, translate, scale, rotate, skewX and skewY
+|||scale(1,,-1)|transform="scale(1,,-1)" is not a list of
+|||scale(1,)|transform="scale(1,)" is not a list of
+|||scale(1 -1) x|transform="scale(1 -1) x" is not a list of
+|||scale(1-1)|transform="scale(1-1)" is not a list of
+|||scale(1 -1 0)|transform="scale(1 -1 0)" is not a list of
+|||rotate(30 1)|transform="rotate(30 1)" is not a list of
+|||turn(1)|transform="turn(1)" is not a list of
+|||scale(inf)|transform="scale(inf)" is not a list of
+|||rotate(30deg)|transform="rotate(30deg)" is not a list of
+|&|||car.svg: the text "&" stands between elements
+|]]>|||car.svg: the text "]]>" stands between elements
+|<![CDATA[ <path/> ]]>|||car.svg: the text "<path/>" stands between elements
+|<path class="panel" d="M300 30H350V50H300Z"/> / <path class="panel" d="M300 30H350V50H300Z"/>|||car.svg: the text "/" stands between elements
+|<path class="panel" d="M300 30H350V50H300Z" d="M0 0"/>|||<path class="panel" d="M300 30H350V50H300Z" d="M0 0"/> XML parse error
+ROWS
+
+# A file cut short, or one with no drawing in it.
+draw
+head -c 200 car.svg >cut.svg
+refuses 'cut.svg: Error parsing element attribute' "$studio" car cut.svg car.jpg
+echo '<svg/>' >car.svg
+refuses 'car.svg: <svg/> has no viewBox' "${render[@]}"
+echo '<svgx/>' >car.svg
+refuses 'car.svg: holds no <svg> element' "${render[@]}"
+
+# A byte that is not UTF-8, between elements or in a value, is shown escaped.
+draw '' $'\xff'
+refuses 'car.svg: the text "\xff" stands between elements' "${render[@]}"
+draw '' $'<path class="panel\xfe" d="M300 30H350V50H300Z"/>'
+refuses '<path class="panel\xfe" d="M300 30H350V50H300Z"/> has no class that the studio knows' "${render[@]}"
+# Neither a text that spans lines nor a fault of the command line takes more than one line.
+draw '' $'&\n    ]]>\n  /'
+refuses 'car.svg: the text "& ]]> /" stands between elements' "${render[@]}"
+refuses 'studio: image is required' "$studio" car car.svg
