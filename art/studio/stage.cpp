@@ -1,5 +1,7 @@
 #include "stage.hpp"
 
+#include <stdexcept>
+
 #include "lighting.hpp"
 
 namespace studio {
@@ -95,7 +97,12 @@ void drawCar(Picture& picture, const Car& car) {
 }  // namespace
 
 Picture photograph(const Car& car, const std::filesystem::path& backdrops) {
-  Picture picture = rasterisePicture(backdrops / (car.backdrop + ".svg"), Camera::frame);
+  // A name with a slash in it would reach out of the folder, to a file that is no backdrop.
+  const std::filesystem::path backdrop = backdrops / (car.backdrop + ".svg");
+  if (car.backdrop.find('/') != std::string::npos || !std::filesystem::exists(backdrop)) {
+    throw std::runtime_error("there is no backdrop named \"" + car.backdrop + '"');
+  }
+  Picture picture = rasterisePicture(backdrop, Camera::frame);
   defocus(picture);
   groundCar(picture, car);
   drawCar(picture, car);

@@ -61,6 +61,8 @@ done <<'ROWS'
 ||viewBox="0 -100 400 100" data-backdrop="coast"||<svg viewBox="0 -100 400 100" data-backdrop="coast"> has no data-paint
 ||viewBox="0 -100 400 100" data-paint="#c00"||<svg viewBox="0 -100 400 100" data-paint="#c00"> has no data-backdrop
 ||viewBox="0 -100 400 100" data-paint="" data-backdrop="coast"||data-paint="" has nothing for look 1
+||viewBox="0 -100 400 100" data-paint="#c00" data-backdrop="nowhere"||car.svg: there is no backdrop named "nowhere"
+||viewBox="0 -100 400 100" data-paint="#c00" data-backdrop="../parts/wheels"||there is no backdrop named "../parts/wheels"
 cx="80" cy="30" r="30" data-style="steel" data-rim="45"||||<circle class="wheel" cx="80" cy="30" r="30" data-style="steel" data-rim="45"/> data-rim="45" is not a number from 1 to 29
 cx="80" cy="30" r="30" data-style="steel" data-rim="nan"||||data-rim="nan" is not a number from 1 to 29
 cx="80" cy="30" r="30" data-style="steel" data-arch="-3"||||data-arch="-3" is not a number from 0 to 60
