@@ -1,49 +1,47 @@
 #!/usr/bin/env bash
-# Usage: random_drawings.sh STUDIO [RUNS] [SEED]
-# Gives one numeric attribute of a real drawing a random value at a time, and has the studio render
-# it. It must render the car or refuse it in one line: never crash, hang or trip a sanitizer.
-art=$(cd "$(dirname "$0")/../../art" && pwd)
-source "$(dirname "$0")/common.sh"
-studio=$1
-runs=${2:-40}
-RANDOM=${3:-1}
-drawings=(porsche-911 kamaz-4911 citroen-h-van bmw-isetta lincoln-town-car)
-attributes=(data-round data-waist data-frame-width data-pitch data-rim data-depth data-corner
-  data-flare data-arch data-repeat data-look stroke-width cx cy r x y viewBox)
-values=(0 -0 1 -1 -2 0.5 3 45 99.5 1e9 -1e9 1e-30 1e39 nan inf -inf 2147483648 '' x 3x 0x10 ' 2'
-  '1 2' 100000000)
-faults=0
-tried=0
+# Usage: random_drawings.sh STUDIO [CHANGES] [SEED] [JOBS]
+# Makes CHANGES random changes, one at a time, to the real drawings: any attribute given another
+# value or taken away, a line deleted or doubled, the file cut short, a stray character. The studio
+# must render each changed drawing or refuse it in one line that starts with the drawing's name:
+# never crash, hang or trip a sanitizer. The changes have the seeds SEED, SEED + 1 ..., and run
+# JOBS at a time, by default one on each core. A failure names its seed, and
+# `random_drawings.sh STUDIO 1 SEED` makes that change again.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/common.sh"
+studio=$(realpath "$1")
+changes=${2:-40}
+first=${3:-1}
+jobs=${4:-$(getconf _NPROCESSORS_ONLN)}
+export studio here art=$here/../../art
 export ASAN_OPTIONS=exitcode=99:detect_leaks=0 UBSAN_OPTIONS=exitcode=99
 
-for ((run = 1; run <= runs; ++run)); do
-  drawing=${drawings[RANDOM % ${#drawings[@]}]}
-  attribute=${attributes[RANDOM % ${#attributes[@]}]}
-  value=${values[RANDOM % ${#values[@]}]}
-  ((RANDOM % 3)) || value=$((RANDOM % 400 - 100)).$((RANDOM % 10))
-  # The value goes into the attribute where it stands for the nth time, n being random.
-  count=$( (grep -o " $attribute=\"" "$art/cars/$drawing.svg" || true) | wc -l)
-  ((count > 0)) || continue
-  nth=$((RANDOM % count + 1))
-  ((++tried))
-  awk -v name=" $attribute=\"" -v value="$value" -v nth="$nth" '{
-      line = $0; out = ""
-      while ((at = index(line, name)) > 0) {
-        out = out substr(line, 1, at + length(name) - 1)
-        line = substr(line, at + length(name))
-        end = index(line, "\"")
-        out = out (++seen == nth ? value : substr(line, 1, end - 1))
-        line = substr(line, end)
-      }
-      print out line
-    }' "$art/cars/$drawing.svg" >car.svg
-
-  status=0
-  timeout 120 "$studio" car car.svg car.jpg 2>errors || status=$?
-  if ((status != 0)) && ! ((status == 1 && $(wc -l <errors) == 1)); then
-    echo "$drawing.svg, $attribute number $nth = \"$value\": status $status, $(head -c 2000 errors)"
-    ((++faults))
+# Prints "rendered", "refused", or what went wrong with the change of this seed.
+try() {
+  local seed=$1 status=0
+  local drawings=("$art"/cars/*.svg)
+  RANDOM=$seed
+  local drawing=${drawings[RANDOM % ${#drawings[@]}]}
+  local name=${drawing##*/}
+  mkdir "$seed" && cd "$seed" || return
+  awk -v seed="$seed" -v note=change -f "$here/random_drawing_change.awk" "$drawing" >"$name"
+  timeout 120 "$studio" car "$name" car.jpg 2>errors || status=$?
+  if ((status == 0)); then
+    echo rendered
+  elif ((status == 1)) && [[ $(wc -l <errors) == 1 && $(<errors) == "$name: "* ]]; then
+    echo refused
+  else
+    echo "$name, $(<change), seed $seed: status $status, $(head -c 2000 errors)"
   fi
-done
-((faults == 0)) || fail "$faults of $tried drawings with one attribute changed were neither rendered nor refused in one line"
-echo "$tried drawings, each with one attribute changed: rendered or refused in one line"
+  cd .. && rm -r "$seed"
+}
+export -f try
+
+seq "$first" $((first + changes - 1)) | xargs -P "$jobs" -I {} bash -c 'try {}' >outcomes
+rendered=$(grep -c '^rendered$' outcomes || true)
+refused=$(grep -c '^refused$' outcomes || true)
+faults=$((changes - rendered - refused))
+if ((faults > 0)); then
+  grep -av '^rendered$\|^refused$' outcomes >&2
+  fail "$faults of $changes changed drawings were neither rendered nor refused in one line"
+fi
+echo "$changes changed drawings: $rendered rendered, $refused refused in one line"
