@@ -34,11 +34,23 @@ void checkDrawingName(std::string_view name) {
 
 constexpr std::array labelColumns{"right", "decoy1", "decoy2", "decoy3"};
 
+/// A label as it looks on a button: blanks that follow each other read as one, and the case of a
+/// letter is easily missed.
+std::string folded(std::string_view label) {
+  std::string result;
+  for (const char c : label) {
+    if (c == ' ' && result.ends_with(' ')) continue;
+    result += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return result;
+}
+
 /// A row's picture and labels, which must keep their rules.
 QuestionRecord recordOf(const Row& row) {
   QuestionRecord record{row.number("picture")};
   if (record.picture < 1 || record.picture > mostPictures) {
-    throw std::runtime_error("picture numbers run from 1 to " + std::to_string(mostPictures));
+    throw std::runtime_error("picture " + std::to_string(record.picture) +
+                             " is not one from 1 to " + std::to_string(mostPictures));
   }
   for (std::size_t i = 0; i < answerCount; ++i) {
     record.labels.at(i) = row[labelColumns.at(i)];
@@ -50,6 +62,14 @@ QuestionRecord recordOf(const Row& row) {
   }
   if (std::set(record.labels.begin(), record.labels.end()).size() != answerCount) {
     throw std::runtime_error("the four labels are not all different");
+  }
+  for (std::size_t i = 0; i < answerCount; ++i) {
+    for (std::size_t j = i + 1; j < answerCount; ++j) {
+      if (folded(record.labels.at(i)) != folded(record.labels.at(j))) continue;
+      throw std::runtime_error(std::string(labelColumns.at(i)) + ' ' + quoted(record.labels.at(i)) +
+                               " and " + labelColumns.at(j) + ' ' + quoted(record.labels.at(j)) +
+                               " look alike");
+    }
   }
   return record;
 }
@@ -89,7 +109,7 @@ Catalogue::Catalogue(const Table& table) : table_(table) {
       const Entry entry{record, {.name = row["drawing"], .line = row.line}};
       if (!entries_.try_emplace({record.picture, scene}, entry).second) {
         throw std::runtime_error("picture " + std::to_string(record.picture) + " has a row" +
-                                 (scene.empty() ? "" : " for " + std::string(scene)) + " already");
+                                 (scene.empty() ? "" : " for " + quoted(scene)) + " already");
       }
     }
   });
@@ -115,9 +135,12 @@ void Catalogue::countPictures() {
     }
     const auto own = entries_.find({picture, {}});
     if (own == entries_.end()) throw fault("a variant of a picture without a row");
+    if (entry.record.labels[0] != own->second.record.labels[0]) {
+      throw fault("a variant's right name is its picture's: " +
+                  quoted(own->second.record.labels[0]));
+    }
     if (entry.drawing.name != own->second.drawing.name) {
-      throw fault("a variant shows the drawing of its picture's own row, " +
-                  std::string(own->second.drawing.name));
+      throw fault("a variant's drawing is its picture's: " + quoted(own->second.drawing.name));
     }
     entry.drawing.look = own->second.drawing.look;
   }
@@ -149,10 +172,10 @@ void Catalogue::expectScenes(
     };
     const auto shown = picturesByScene.find(scene);
     if (shown == picturesByScene.end()) {
-      throw fault("only_in names no level: " + std::string(scene));
+      throw fault("only_in names no level: " + quoted(scene));
     }
     if (!shown->second.contains(picture)) {
-      throw fault("only_in names " + std::string(scene) + ", which does not show picture " +
+      throw fault("only_in names " + quoted(scene) + ", which does not show picture " +
                   std::to_string(picture));
     }
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 namespace quiz {
@@ -20,9 +23,21 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
-std::string hex(unsigned char byte) {
-  constexpr std::string_view digits = "0123456789ABCDEF";
-  return {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+/// A byte as \\xNN or a character as \\uNNNN.
+std::string escaped(std::uint32_t value, bool isByte) {
+  std::ostringstream text;
+  text << (isByte ? "\\x" : "\\u") << std::uppercase << std::hex << std::setfill('0')
+       << std::setw(isByte ? 2 : 4) << value;
+  return text.str();
+}
+
+/// Whether a character is shown as it is in a message: those that are plainly themselves.
+bool isPlain(std::string_view character) {
+  return character == "\u00e9" || (character.size() == 1 && !isControl(character.front()));
+}
+
+std::string plural(std::size_t count, const std::string& thing) {
+  return std::to_string(count) + ' ' + thing + (count == 1 ? "" : "s");
 }
 
 /// The length of the UTF-8 character at the start of the text, or 0 if none begins there.
@@ -91,13 +106,14 @@ std::vector<Row> readRows(const Table& table, std::initializer_list<std::string_
   const auto lines = split(text, '\n');
   const auto header = split(lines.empty() ? "" : lines.front(), '\t');
   for (const std::string_view column : columns) {
-    if (std::ranges::count(header, column) != 1) {
-      throw std::runtime_error(located(
-          table, 1,
-          std::string(std::ranges::count(header, column) == 0 ? "there is no column "
-                                                              : "there is more than one column ") +
-              quoted(column)));
-    }
+    const auto count = std::ranges::count(header, column);
+    if (count == 1) continue;
+    std::string among;
+    for (const std::string_view name : header) among += (among.empty() ? "" : ", ") + quoted(name);
+    throw std::runtime_error(
+        located(table, 1,
+                (count == 0 ? "there is no column " : "there is more than one column ") +
+                    quoted(column) + " among " + among));
   }
 
   std::vector<Row> rows;
@@ -108,7 +124,7 @@ std::vector<Row> readRows(const Table& table, std::initializer_list<std::string_
     if (lines[line].empty()) throw fault("the line is empty");
     const auto fields = split(lines[line], '\t');
     if (fields.size() != header.size()) {
-      throw fault("the row has " + std::to_string(fields.size()) + " fields, the header " +
+      throw fault("the row has " + plural(fields.size(), "field") + ", the header " +
                   std::to_string(header.size()));
     }
     Row& row = rows.emplace_back(Row{.line = line + 1});
@@ -131,6 +147,9 @@ int toNumber(std::string_view text) {
   int number = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error == std::errc::result_out_of_range) {
+    throw std::runtime_error(quoted(text) + " is out of range");
+  }
   if (error != std::errc{} || stop != end) {
     throw std::runtime_error(quoted(text) + " is not a number");
   }
@@ -154,13 +173,14 @@ std::string quoted(std::string_view text) {
   while (!text.empty()) {
     char32_t character = 0;
     const std::size_t length = characterLength(text, character);
-    if (length == 0 || isControl(text.front())) {
-      result += hex(static_cast<unsigned char>(text.front()));
+    if (length == 0) {
+      result += escaped(static_cast<unsigned char>(text.front()), true);
       text.remove_prefix(1);
-    } else {
-      result += text.substr(0, length);
-      text.remove_prefix(length);
+      continue;
     }
+    const std::string_view shown = text.substr(0, length);
+    result += isPlain(shown) ? std::string(shown) : escaped(character, length == 1);
+    text.remove_prefix(length);
   }
   return result + '"';
 }

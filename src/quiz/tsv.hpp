@@ -51,7 +51,8 @@ int toNumber(std::string_view text);
 std::optional<std::vector<std::string_view>> characters(std::string_view text);
 
 /// The text in double quotes, with each control character and each byte that is not UTF-8 written
-/// as \xNN, so that a message that quotes a field stays one readable line.
+/// as \xNN and each other character beyond ASCII but é as \uNNNN: so a message that quotes a field
+/// stays one line, and shows a blank or a letter that only looks like one for what it is.
 std::string quoted(std::string_view text);
 
 void forEachRow(const Table& table, const std::vector<Row>& rows, auto read) {

@@ -7,17 +7,19 @@ cmake=$1
 cp -r "$2"/{CMakeLists.txt,src,art,content} .
 mkdir sound && cp content/*.tsv sound
 
-# Each row: the table | the text in it | what it becomes | the refusal. \t and \n stand for a tab
-# and a line break.
+# Each row: the table | the text in it | what it becomes | the refusal. \t, \n, \r and \0 stand for a
+# tab, a line break, a carriage return and a NUL.
 while IFS='|' read -r table from to refusal; do
   [[ -n $refusal ]] || continue
   cp sound/*.tsv content
   text=$(<"content/$table.tsv")$'\n'
   # With a full stop at the end, as $(...) would take away the line breaks there.
-  from=$(printf '%b.' "$from") to=$(printf '%b.' "$to")
-  from=${from%.} to=${to%.}
+  from=$(printf '%b.' "$from")
+  from=${from%.}
   [[ $text == *"$from"* ]] || fail "content/$table.tsv holds no $from"
-  printf '%s' "${text/"$from"/"$to"}" >"content/$table.tsv"
+  # Written straight to the file, as a shell variable cannot hold a NUL.
+  { printf '%s' "${text%%"$from"*}" && printf '%b' "$to" && printf '%s' "${text#*"$from"}"; } \
+    >"content/$table.tsv"
   status=0
   "$cmake" -S . -B build >output 2>&1 || status=$?
   ((status != 0)) && grep -qxF "   $refusal" output ||
@@ -29,4 +31,6 @@ catalogue|\tMcLaren F1\t|\tMcLaren; F1\t|content/catalogue.tsv, line 3: decoy1 "
 catalogue|\tferrari-f40\n|\tferrari-f41\n|content/catalogue.tsv, line 3: picture 2 has no drawing: art/cars/ferrari-f41.svg is missing
 timed-levels|p01 p02 p03|p01  p03|content/timed-levels.tsv, line 2: slots "p01  p03 p04 p05 p06 p07 p08 p09 p10 p11 p12 p13 p14 p15" has a doubled blank
 picture-levels|1\tno\t|1\t999\t|content/picture-levels.tsv, line 2: advert is "999", not yes or no
+pools|\np02\t|\np02\t\0|content/pools.tsv, line 3: pictures "\x00107 110 113 116 119 122 125 128 131 134" holds a control character
+pools|164\n|164\r\n|content/pools.tsv, line 2: pictures "137 140 143 146 149 152 155 158 161 164\x0D" holds a control character
 ROWS

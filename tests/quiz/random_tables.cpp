@@ -85,6 +85,11 @@ const std::vector<std::string> oddValues{"",
                                          "\r",
                                          "x\ty"};
 
+/// Bytes that slip into a text unseen: a NUL, a carriage return, a byte order mark, a no-break
+/// space, a soft hyphen, a lone byte of UTF-8 and a letter that looks Latin.
+const std::vector<std::string> strayBytes{std::string(1, '\0'), "\r",   "\xef\xbb\xbf", "\xc2\xa0",
+                                          "\xc2\xad",           "\xc3", "\xd0\xb0"};
+
 /// One random change to a table's text, and a few words on what it was.
 class Changer {
  public:
@@ -100,7 +105,7 @@ class Changer {
       return "line " + std::to_string(line + 1) + ", field " + std::to_string(field + 1);
     };
 
-    switch (pick(9)) {
+    switch (pick(10)) {
       case 0:
         said_ = "deleted line " + std::to_string(line + 1);
         lines.erase(lines.begin() + static_cast<long>(line));
@@ -144,6 +149,12 @@ class Changer {
         said_ = "put a blank at an end of " + at();
         value.insert(pick(2) == 0 ? 0 : value.size(), 1, ' ');
         break;
+      case 8: {
+        const std::string& stray = strayBytes[pick(strayBytes.size())];
+        said_ = "put " + quiz::quoted(stray) + " into " + at();
+        value.insert(pick(value.size() + 1), stray);
+        break;
+      }
       default: {
         const std::size_t length = pick(text.size() + 1);
         said_ = "cut the file short after " + std::to_string(length) + " bytes";
@@ -172,6 +183,21 @@ const std::regex label(character + "(?:" + character + "| ){4,34}" + character);
 const std::regex drawingName("[a-z0-9][a-z0-9-]*");
 const std::regex poolName("[A-Za-z][A-Za-z0-9]*");
 const std::regex control(R"([\x00-\x1f\x7f])");
+
+const std::regex printable("(?:[ -~]|\xc3\xa9)*");
+
+/// A label as a player sees it: with one blank for several, and without case.
+std::string lookOf(const std::string& label) {
+  std::string look = std::regex_replace(label, std::regex(" +"), " ");
+  std::ranges::transform(look, look.begin(), [](char c) { return std::tolower(c); });
+  return look;
+}
+
+std::set<int> picturesOf(const std::vector<quiz::QuestionRecord>& records) {
+  std::set<int> pictures;
+  for (const quiz::QuestionRecord& record : records) pictures.insert(record.picture);
+  return pictures;
+}
 
 bool isNumber(const std::string& text, std::size_t least, std::size_t most) {
   return std::regex_match(text, number) && text.size() < 9 && std::stoul(text) >= least &&
@@ -221,12 +247,12 @@ class Rules {
     catalogue_ = rowsOf(table);
     for (const Row& row : catalogue_) {
       expect(isNumber(row.at("picture"), 1, quiz::mostPictures), "a picture from 1 to 999");
-      std::set<std::string> labels;
+      std::set<std::string> looks;
       for (const char* column : {"right", "decoy1", "decoy2", "decoy3"}) {
         expect(std::regex_match(row.at(column), label), "a label: " + row.at(column));
-        labels.insert(row.at(column));
+        looks.insert(lookOf(row.at(column)));
       }
-      expect(labels.size() == quiz::answerCount, "four different labels");
+      expect(looks.size() == quiz::answerCount, "four labels that look different");
       expect(std::regex_match(row.at("only_in"), list), "only_in is a list");
       expect(std::regex_match(row.at("drawing"), drawingName), "a drawing's name");
       if (row.at("only_in").empty()) own_[std::stoi(row.at("picture"))] = &row;
@@ -245,21 +271,24 @@ class Rules {
     }
     for (const Row& row : catalogue_) {
       const auto found = own_.find(std::stoi(row.at("picture")));
-      expect(found != own_.end() && found->second->at("drawing") == row.at("drawing"),
-             "a variant shows the drawing of a picture of its own");
+      expect(found != own_.end() && found->second->at("drawing") == row.at("drawing") &&
+                 found->second->at("right") == row.at("right"),
+             "a variant has the drawing and the right name of a picture of its own");
     }
   }
 
   void checkPictureLevels(const quiz::Table& table, const std::vector<quiz::PictureLevel>& read) {
     const auto rows = rowsOf(table);
-    expect(read.size() == rows.size() && read.size() <= 35, "up to 35 picture levels");
+    expect(read.size() == rows.size() && !read.empty() && read.size() <= 35,
+           "1 to 35 picture levels");
     for (std::size_t i = 0; i < std::min(read.size(), rows.size()); ++i) {
       const Row& row = rows[i];
       expect(isNumber(row.at("level"), i + 1, i + 1), "picture levels numbered from 1");
       expect(row.at("advert") == "yes" || row.at("advert") == "no", "advert is yes or no");
       expect(read[i].isAdvertLevel == (row.at("advert") == "yes"), "the advert is as written");
       expect(std::regex_match(row.at("pictures"), list), "pictures is a list");
-      expect(read[i].questions.size() == quiz::picturesPerLevel, "five pictures a level");
+      expect(picturesOf(read[i].questions).size() == quiz::picturesPerLevel,
+             "five different pictures a level");
     }
   }
 
@@ -267,14 +296,16 @@ class Rules {
     for (const Row& row : rowsOf(table)) {
       expect(std::regex_match(row.at("pool"), poolName), "a pool's name");
       expect(poolNames_.insert(row.at("pool")).second, "one pool of a name");
-      expect(std::regex_match(row.at("pictures"), list) && !row.at("pictures").empty(),
-             "a pool is a list of pictures");
+      const Lines pictures = cut(row.at("pictures"), ' ');
+      expect(std::regex_match(row.at("pictures"), list) && !pictures.empty() &&
+                 std::set(pictures.begin(), pictures.end()).size() == pictures.size(),
+             "a pool is a list of different pictures");
     }
   }
 
   void checkTimedLevels(const quiz::Table& table, const std::vector<quiz::TimedLevel>& read) {
     const auto rows = rowsOf(table);
-    expect(read.size() == rows.size(), "every timed level");
+    expect(read.size() == rows.size() && !read.empty(), "every timed level, and one at least");
     for (std::size_t i = 0; i < std::min(read.size(), rows.size()); ++i) {
       const Row& row = rows[i];
       expect(isNumber(row.at("level"), i + 1, i + 1), "timed levels numbered from 1");
@@ -283,9 +314,12 @@ class Rules {
       expect(read[i].translatesCountdown == (countdown == "translated"),
              "the countdown as written");
       expect(std::regex_match(row.at("slots"), list), "slots is a list");
+      std::set<bool> pooled;
       for (const std::string& slot : cut(row.at("slots"), ' ')) {
         expect(poolNames_.contains(slot) || std::regex_match(slot, number), "a pool or a picture");
+        pooled.insert(poolNames_.contains(slot));
       }
+      expect(pooled.size() == 1, "slots all pools or all pictures");
       expect(read[i].slots.size() == quiz::score::stakes.size(), "fifteen slots");
     }
   }
@@ -329,9 +363,8 @@ std::string faultOfRefusal(const quiz::Tables& tables, const std::string& refusa
     const auto lines = static_cast<long>(std::ranges::count(table->text, '\n') + 1);
     if (line < 1 || line > lines) return "it names a line that the table does not have";
     if (!rest.substr(end).starts_with(": ") || rest.size() < end + 3) return "it names no rule";
-    if (std::ranges::any_of(
-            refusal, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
-      return "it is not one printable line";
+    if (!std::regex_match(refusal, printable)) {
+      return "it is not one line of printable ASCII and é";
     }
     return {};
   }
