@@ -71,7 +71,7 @@ void checkTransforms(const pugi::xml_document& document) {
 }
 
 /// The id of the part that a reference such as "#seat" names.
-std::string partOf(const Element& use) {
+std::string referencedId(const Element& use) {
   const std::string href = use.required("href");
   if (!href.starts_with('#')) {
     throw std::runtime_error("href=\"" + href + "\" is not # and the id of a part");
@@ -164,7 +164,7 @@ class Builder {
   void addUse(const Element& element, Bodyshop& shop) {
     const float x = element.number("x", 0, -camera_.length, 2 * camera_.length);
     const float y = element.number("y", 0, -camera_.height, 2 * camera_.height);
-    place(element.child(element.node()).nested(part(partOf(element)), placement(x, y)), shop);
+    place(element.child(element.node()).nested(part(referencedId(element)), placement(x, y)), shop);
   }
 
   /// Builds the elements of a part, which must not, through its own parts, hold itself.
