@@ -19,6 +19,28 @@ SVG
 }
 render=("$studio" car car.svg car.jpg)
 
+# Runs a row in a folder of its own, as many at a time as there are cores. What goes wrong is kept
+# in the folder's file "failed", for the end.
+cores=$(getconf _NPROCESSORS_ONLN)
+rows=0
+meanwhile() {
+  ((++rows))
+  mkdir "row$rows"
+  (cd "row$rows" && "$@") 2>"row$rows/failed" &
+  while (($(jobs -rp | wc -l) >= cores)); do wait -n || true; done
+}
+
+soundRow() {
+  draw "$@"
+  "${render[@]}" || fail "the sound row $1|$2|$3"
+}
+
+faultyRow() {
+  draw "$1" "$2" "$3" "$4"
+  # In a subshell, so that a failure also names its row.
+  (refuses "$5" "${render[@]}") || fail "the row $1|$2|$3|$4"
+}
+
 draw
 "${render[@]}"
 refuses 'data-paint="#c00" has nothing for look 2' "${render[@]}" --look 2
@@ -27,8 +49,7 @@ refuses 'the looks are counted from 1' "${render[@]}" --look 0
 # Sound transforms in each way that SVG writes them, a part of the car's own, and values with
 # quotes and brackets, which must stay inside the attributes that the studio copies them into.
 while IFS='|' read -r wheel element root; do
-  draw "$wheel" "$element" "$root"
-  "${render[@]}" || fail "the sound row $wheel|$element|$root"
+  meanwhile soundRow "$wheel" "$element" "$root"
 done <<'ROWS'
 |<path class="panel" d="M300 30H350V50H300Z" transform="translate(10, 5) rotate(+3 300 40) skewX(2)"/>
 |<path class="panel" d="M300 30H350V50H300Z" transform=" matrix(1,0,0,1,0,0),scale(1)skewY(-4.5e0) "/>
@@ -41,9 +62,7 @@ ROWS
 # what the refusal says: the element as it stands in the drawing, and the words of the rule.
 while IFS='|' read -r wheel element root group words; do
   [[ -n $words ]] || continue
-  draw "$wheel" "$element" "$root" "$group"
-  # In a subshell, so that a failure also names its row.
-  (refuses "$words" "${render[@]}") || fail "the row $wheel|$element|$root|$group"
+  meanwhile faultyRow "$wheel" "$element" "$root" "$group" "$words"
 done <<'ROWS'
 |<path class="panel" d="M350 115H390V120H350Z"/>|||a part floats at x = 350, y = 120
 |<path class="chrome" d="M390 30H500" stroke-width="5"/>|||something runs out of the picture at x =
@@ -151,3 +170,9 @@ refuses '<path class="panel\xfe" d="M300 30H350V50H300Z"/> has no class that the
 draw '' $'&\n    ]]>\n  /'
 refuses 'car.svg: the text "& ]]> /" stands between elements' "${render[@]}"
 refuses 'studio: image is required' "$studio" car car.svg
+
+wait
+if grep -q . row*/failed; then
+  cat row*/failed >&2
+  fail "$(grep -l . row*/failed | wc -l) of $rows rows failed"
+fi
