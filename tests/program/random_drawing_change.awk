@@ -30,7 +30,13 @@ BEGIN {
   kinds["fill"] = kinds["stroke"] = kinds["color"] = kinds["data-paint"] = "colour"
 }
 
-{ lines[NR] = $0 }
+{
+  lines[NR] = $0
+  # The drawing's own parts, which a reference may name, even from inside themselves.
+  for (line = $0; match(line, / id="[^"]*"/); line = substr(line, RSTART + RLENGTH)) {
+    ids = ids "|" substr(line, RSTART + 5, RLENGTH - 6)
+  }
+}
 
 END {
   last = NR
@@ -53,6 +59,9 @@ function any(list,  items) { return items[pick(split(list, items, "|"))] }
 # A value of the attribute's own kind, one of any kind, or the old value slipped.
 function another(name, old,  kind, at) {
   kind = (name in kinds) ? kinds[name] : (name in pools) ? name : "number"
+  if (ids != "" && rand() < 0.2 && (kind == "href" || kind == "data-style")) {
+    return (kind == "href" ? "#" : "") any(substr(ids, 2))
+  }
   if (rand() < 0.4) return any(pools[kind])
   if (rand() < 0.5) return rand() < 0.3 ? sprintf("%.1f", rand() * 500 - 100) : any(pools["number"])
   at = pick(length(old) + 1) - 1
