@@ -39,51 +39,23 @@ std::string joined(const Lines& pieces, char separator) {
   return text;
 }
 
-/// Fields that stand in the tables, and values that no careful contributor would write.
-const std::vector<std::string> oddValues{"",
-                                         " ",
-                                         "0",
-                                         "-1",
-                                         "+5",
-                                         "1e3",
-                                         "0x10",
-                                         "999",
-                                         "1000",
-                                         "2147483648",
-                                         "99999999999",
-                                         "yes",
-                                         "no",
-                                         "english",
-                                         "translated",
-                                         "p01",
-                                         "p99",
-                                         "q02",
-                                         "p01  p02",
-                                         "p01 ",
-                                         " p01",
-                                         "levels/l1",
-                                         "levels/l99",
-                                         "imglevels/levels1/l1",
-                                         "imglevels/levels1/l36",
-                                         "a;b",
-                                         "\"",
-                                         "\xff\xfe",
-                                         "\xc3\xa9t\xc3\xa9 car",
-                                         "Citroen Méhari",
-                                         "Aston Martin",
-                                         "Aston  Martin",
-                                         " Aston Martin",
-                                         "Aston Martin ",
-                                         "A very long name of a car, longer than 36",
-                                         "../cars/x",
-                                         "Porsche-911",
-                                         "porsche-911",
-                                         "-x",
-                                         "lada-niva",
-                                         "1 2 3 4 5",
-                                         "001 002 003 004",
-                                         "\r",
-                                         "x\ty"};
+/// Values that a careful contributor would never write into a field, or only into another one.
+// clang-format off
+const std::vector<std::string> oddValues{
+    // Numbers
+    "", " ", "0", "-1", "+5", "1e3", "0x10", "999", "1000", "2147483648", "99999999999",
+    // Words and names
+    "yes", "no", "english", "translated", "p01", "p99", "q02", "levels/l1", "levels/l99",
+    "imglevels/levels1/l1", "imglevels/levels1/l36", "lada-niva", "porsche-911", "Porsche-911",
+    "-x", "../cars/x",
+    // Lists
+    "p01  p02", "p01 ", " p01", "1 2 3 4 5", "001 002 003 004",
+    // Labels
+    "Aston Martin", "Aston  Martin", " Aston Martin", "Aston Martin ", "Citroen Méhari",
+    "\xc3\xa9t\xc3\xa9 car", "A very long name of a car, longer than 36",
+    // Bytes
+    "a;b", "\"", "\xff\xfe", "\r", "x\ty"};
+// clang-format on
 
 /// Bytes that slip into a text unseen: a NUL, a carriage return, a byte order mark, a no-break
 /// space, a soft hyphen, a lone byte of UTF-8 and a letter that looks Latin.
@@ -176,6 +148,7 @@ class Changer {
   std::string said_;
 };
 
+// The shapes that the rules give a field, written here apart from the loader.
 const std::regex list("([^ ]+( [^ ]+)*)?");
 const std::regex number("[0-9]+");
 const std::string character = "(?:[A-Za-z0-9'./:-]|\xc3\xa9)";
@@ -183,7 +156,6 @@ const std::regex label(character + "(?:" + character + "| ){4,34}" + character);
 const std::regex drawingName("[a-z0-9][a-z0-9-]*");
 const std::regex poolName("[A-Za-z][A-Za-z0-9]*");
 const std::regex control(R"([\x00-\x1f\x7f])");
-
 const std::regex printable("(?:[ -~]|\xc3\xa9)*");
 
 /// A label as a player sees it: with one blank for several, and without case.
