@@ -5,17 +5,24 @@
 #include <stdexcept>
 
 #include "finishes.hpp"
+#include "rules.hpp"
 #include "shapes.hpp"
 
 namespace studio {
 namespace {
 
-/// Reads an SVG file. What is wrong with one of the shared files of parts is said with its name;
-/// the drawing's own name stands before every refusal.
+/// Reads an SVG file and checks all of it before anything is built. What is wrong with one of the
+/// shared files of parts is said with its name; the drawing's own name stands before every refusal.
 void load(pugi::xml_document& document, const std::filesystem::path& file, bool shared = true) {
-  if (const auto result = document.load_file(file.c_str()); !result) {
-    throw std::runtime_error((shared ? file.filename().string() + ": " : "") +
-                             result.description());
+  try {
+    // As a fragment, which keeps any text that stands outside the <svg> element to be refused.
+    const auto result =
+        document.load_file(file.c_str(), pugi::parse_default | pugi::parse_fragment);
+    if (!result) throw std::runtime_error(result.description());
+    checkFile(document);
+  } catch (const std::runtime_error& error) {
+    if (!shared) throw;
+    throw std::runtime_error(file.filename().string() + ": " + error.what());
   }
 }
 
@@ -52,24 +59,6 @@ Camera cameraFor(const Element& root) {
   return {length, height};
 }
 
-/// Runs `work`, and puts the element in front of what it throws.
-auto naming(const Element& element, auto work) {
-  try {
-    return work();
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(element.written() + ' ' + error.what());
-  }
-}
-
-/// A transform is passed on into the SVG text that the studio builds, and a stray one would put
-/// a shape anywhere, so each is checked before anything is built.
-void checkTransforms(const pugi::xml_document& document) {
-  for (const pugi::xpath_node found : document.select_nodes("//*[@transform]")) {
-    const Element element(found.node());
-    naming(element, [&] { element.checkTransform(); });
-  }
-}
-
 /// The id of the part that a reference such as "#seat" names.
 std::string referencedId(const Element& use) {
   const std::string href = use.required("href");
@@ -77,6 +66,21 @@ std::string referencedId(const Element& use) {
     throw std::runtime_error("href=\"" + href + "\" is not # and the id of a part");
   }
   return href.substr(1);
+}
+
+/// Whether the element stands under the top group's scale(1 -1) and no other transform.
+bool underFlipAlone(pugi::xml_node element) {
+  bool flipped = false;
+  for (pugi::xml_node node = element; node != element.root(); node = node.parent()) {
+    const std::string_view transform = node.attribute("transform").value();
+    const bool top = node != element && node.parent().parent() == element.root();
+    if (top && transform == "scale(1 -1)") {
+      flipped = true;
+    } else if (!transform.empty()) {
+      return false;
+    }
+  }
+  return flipped;
 }
 
 /// The arch that a wheel cuts for itself: round above the axle and straight below it.
@@ -107,6 +111,9 @@ void addTyre(const Element& element, const Axle& axle, float rim, Bodyshop& whee
   if (element.is("whitewall")) wheel.coat(band(-0.1F, 0.55F, white), finish::matt);
   if (element.is("pinstripe")) wheel.coat(band(0.28F, 0.42F, white), finish::matt);
 }
+
+/// Far more than the largest drawing builds, and few enough to build in a minute or so.
+constexpr int mostElements = 4000;
 
 /// Walks a drawing from its first element to its last, through its groups and the parts it uses.
 class Builder {
@@ -141,7 +148,22 @@ class Builder {
     return element.node().root() == libraries_.front() ? naming(element, work) : work();
   }
 
+  /// Each group and part calls in here again, so counting here keeps the building shallow and
+  /// short however the parts fan out.
   void add(const Element& element, Bodyshop& shop) {
+    ++depth_;
+    named(element, [&] {
+      checkDepth(depth_);
+      if (++built_ > mostElements) {
+        throw std::runtime_error("is one element more than the " + std::to_string(mostElements) +
+                                 " that a drawing may build");
+      }
+    });
+    build(element, shop);
+    --depth_;
+  }
+
+  void build(const Element& element, Bodyshop& shop) {
     if (element.node().type() != pugi::node_element) {
       throw std::runtime_error(element.written() + " stands between elements");
     }
@@ -151,7 +173,7 @@ class Builder {
     if (element.tag() == "use") {
       named(element, [&] { addUse(element, shop); });
     } else if (element.kind() == "cabin") {
-      addChildren(element, cabin_);
+      named(element, [&] { addCabin(element); });
     } else if (element.kind() == "wheel") {
       named(element, [&] { addWheel(element, shop); });
     } else if (element.tag() == "g" && element.kind().empty()) {
@@ -161,13 +183,20 @@ class Builder {
     }
   }
 
+  void addCabin(const Element& element) {
+    if (element.tag() != "g") throw std::runtime_error("is a cabin, which is a <g> of fittings");
+    addChildren(element, cabin_);
+  }
+
   void addUse(const Element& element, Bodyshop& shop) {
     const float x = element.number("x", 0, -camera_.length, 2 * camera_.length);
     const float y = element.number("y", 0, -camera_.height, 2 * camera_.height);
-    place(element.child(element.node()).nested(part(referencedId(element)), placement(x, y)), shop);
+    const pugi::xml_node found = part(referencedId(element), element.node());
+    place(element.child(element.node()).nested(found, placement(x, y)), shop);
   }
 
-  /// Builds the elements of a part, which must not, through its own parts, hold itself.
+  /// Builds a part: the elements of a group, or the one element that it is. It must not, through
+  /// its own parts, hold itself.
   void place(const Element& part, Bodyshop& shop) {
     if (std::ranges::find(placing_, part.node()) != placing_.end()) {
       throw std::runtime_error("places the part \"" +
@@ -175,11 +204,25 @@ class Builder {
                                "\", which holds itself");
     }
     placing_.push_back(part.node());
-    addChildren(part, shop);
+    part.tag() == "g" ? addChildren(part, shop) : add(part, shop);
     placing_.pop_back();
   }
 
+  /// The axle is reckoned from the wheel's own cx and cy in the top group's scale(1 -1), so the
+  /// wheel must stand where the drawing puts it, under that transform and no other.
+  void checkStanding(const Element& element) const {
+    if (!placing_.empty()) {
+      throw std::runtime_error("is a wheel inside a part, which may be placed anywhere");
+    }
+    if (!underFlipAlone(element.node())) {
+      throw std::runtime_error(
+          "is a wheel that is not under the top group's scale(1 -1) alone, in which its axle is "
+          "reckoned");
+    }
+  }
+
   void addWheel(const Element& element, Bodyshop& shop) {
+    checkStanding(element);
     const float radius = element.number("r", 5, std::min(camera_.height, 100.0F));
     Axle axle{element.number("cx", -radius, camera_.length + radius),
               element.number("cy", 0, camera_.height), radius};
@@ -195,17 +238,24 @@ class Builder {
     addTyre(element, axle, rim, wheel);
     const std::string setting =
         placement(axle.x, axle.y, rim / 100) + attribute("color", element.text("color", "#c9cdd2"));
-    place(element.nested(part(element.required("data-style")), setting), wheel);
+    place(element.nested(part(element.required("data-style"), element.node()), setting), wheel);
 
     shop.mount(wheel.layer(), outboard);
     if (!element.is("single")) axle.twin = outlineOf(wheel.layer());
     axles_.push_back(std::move(axle));
   }
 
-  pugi::xml_node part(const std::string& id) const {
+  /// The part with this id, looked for first in the file of the element that names it, so that a
+  /// drawing's own part cannot stand in for one that a shared part holds.
+  pugi::xml_node part(const std::string& id, pugi::xml_node namer) const {
+    const auto in = [&](pugi::xml_node library) {
+      return id.empty() ? pugi::xml_node() : library.find_node([&](pugi::xml_node node) {
+        return node.attribute("id").value() == id;
+      });
+    };
+    if (const pugi::xml_node found = in(namer.root())) return found;
     for (const pugi::xml_node library : libraries_) {
-      const auto named = [&](pugi::xml_node node) { return node.attribute("id").value() == id; };
-      if (const pugi::xml_node found = library.find_node(named); found && !id.empty()) return found;
+      if (const pugi::xml_node found = in(library)) return found;
     }
     throw std::runtime_error("there is no part named \"" + id + '"');
   }
@@ -216,6 +266,8 @@ class Builder {
   Bodyshop outside_, cabin_;
   std::vector<Axle> axles_;
   std::vector<pugi::xml_node> placing_;  ///< The parts that are being built, each inside the last.
+  int depth_ = 0;                        ///< How many groups and parts stand around the element.
+  int built_ = 0;
 };
 
 }  // namespace
@@ -227,9 +279,7 @@ Car buildCar(const std::filesystem::path& drawing, int look, const std::filesyst
   load(car, drawing, false);
   load(wheels, parts / "wheels.svg");
   load(fittings, parts / "fittings.svg");
-  for (const pugi::xml_document* document : {&car, &wheels, &fittings}) checkTransforms(*document);
   const Element root(car.child("svg"));
-  if (!root.node()) throw std::runtime_error("holds no <svg> element");
   const Camera camera = naming(root, [&] { return cameraFor(root); });
   return Builder(camera, look, {car, wheels, fittings}).build(root);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pugixml.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,14 @@ std::string attribute(std::string_view name, float value);
 
 /// A transform attribute that scales and then moves.
 std::string placement(float x, float y, float scale = 1);
+
+/// Runs `work`, and puts the element in front of what it throws.
+auto naming(const Element& element, auto work) {
+  try {
+    return work();
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(element.written() + ' ' + error.what());
+  }
+}
 
 }  // namespace studio

@@ -121,7 +121,24 @@ cx="80" cy="30" r="30" data-style="sofa"||||data-style="sofa"/> there is no part
 |<use href="#bucket" x="-390" y="50"/>|||<use href="#bucket" x="-390" y="50"/> lies outside the picture
 |<defs><g id="grille"><path class="crome" d="M0 0H9V9Z"/></g></defs><use href="#grille" x="100" y="50"/>|||<use href="#grille" x="100" y="50"/> <path class="crome" d="M0 0H9V9Z"/> has no class that the studio knows
 |<defs><g id="loop"><use href="#loop"/></g></defs><use href="#loop" x="100" y="50"/>|||places the part "loop", which holds itself
-cx="80" cy="30" r="30" data-style="spin"|<defs><g id="spin"><circle class="wheel" cx="0" cy="0" r="30" data-style="spin"/></g></defs>|||places the part "spin", which holds itself
+|<defs><use id="echo" href="#echo"/></defs><use href="#echo"/>|||places the part "echo", which holds itself
+cx="80" cy="30" r="30" data-style="spin"|<defs><g id="spin"><circle class="wheel" cx="0" cy="0" r="30" data-style="spin"/></g></defs>|||<circle class="wheel" cx="0" cy="0" r="30" data-style="spin"/> is a wheel inside a part
+|<defs><g id="spare"><circle class="wheel" cx="300" cy="50" r="30" data-style="steel"/></g></defs><use href="#spare"/>|||<use href="#spare"/> <circle class="wheel" cx="300" cy="50" r="30" data-style="steel"/> is a wheel inside a part, which may be placed anywhere
+cx="80" cy="30" r="30" data-style="steel" transform="translate(40 0)"||||<circle class="wheel" cx="80" cy="30" r="30" data-style="steel" transform="translate(40 0)"/> is a wheel that is not under the top group's scale(1 -1) alone
+|<g transform="translate(40 0)"><circle class="wheel" cx="300" cy="30" r="30" data-style="steel"/></g>|||<circle class="wheel" cx="300" cy="30" r="30" data-style="steel"/> is a wheel that is not under the top group's scale(1 -1) alone
+||viewBox="0 -100 400 100" data-paint="#c00" data-backdrop="coast" transform="scale(0.5)"||<circle class="wheel" cx="80" cy="30" r="30" data-style="steel"/> is a wheel that is not under the top group's scale(1 -1) alone
+|||translate(10 0) scale(1 -1)|<circle class="wheel" cx="80" cy="30" r="30" data-style="steel"/> is a wheel that is not under the top group's scale(1 -1) alone
+|<path class="cabin" d="M100 50H200V80H100Z"/>|||<path class="cabin" d="M100 50H200V80H100Z"/> is a cabin, which is a <g> of fittings
+|<text class="panel" x="300" y="40" font-size="1e6">A</text>|||<text class="panel" x="300" y="40" font-size="1e6"> is not one of the elements that the studio draws: svg, title, defs, g, use, path, rect, circle, ellipse, line, polyline and polygon
+|<g class="panel"><path d="M300 30H350V50H300Z"/><text>A</text></g>|||<text> is not one of the elements that the studio draws
+|<defs><g id="sign"><text>A</text></g></defs>|||<text> is not one of the elements that the studio draws
+|<defs><filter id="f"><feTurbulence numOctaves="1000000"/></filter></defs><path class="panel" d="M300 30H350V50H300Z" filter="url(#f)"/>|||<filter id="f"> is not one of the elements that the studio draws
+|<path class="panel" d="M300 30H350V50H300Z" filter="url(#f)"/>|||<path class="panel" d="M300 30H350V50H300Z" filter="url(#f)"/> filter="url(#f)" is not taken: none of style, filter, mask and clip-path gets past the studio's checks
+|<path class="chrome" d="M300 30H350" stroke-width="1" style="stroke-width:1e30"/>|||style="stroke-width:1e30" is not taken
+|<path class="panel" d="M300 30H350V50H300Z" style="transform: scale(1e30)"/>|||style="transform: scale(1e30)" is not taken
+|<path class="shade" d="M200 40H300V60H200Z" style="fill:#600"/>|||style="fill:#600" is not taken
+|<g class="panel"><path d="M300 30H350V50H300Z" mask="url(#m)"/></g>|||<path d="M300 30H350V50H300Z" mask="url(#m)"/> mask="url(#m)" is not taken
+|<defs><g id="grille"><path class="vent" d="M0 0H20V9H0Z" clip-path="url(#c)"/></g></defs>|||clip-path="url(#c)" is not taken
 |||scale(1e9 -1)|<g transform="scale(1e9 -1)"> transform="scale(1e9 -1)" has the factor 1e9, which is not a number from -100 to 100
 |||scale(1 -1e9)|transform="scale(1 -1e9)" has the factor -1e9, which is not a number from -100 to 100
 |||translate(1e12 0) scale(1 -1)|transform="translate(1e12 0) scale(1 -1)" has the length 1e12, which is not a number from -10000 to 10000
@@ -151,6 +168,41 @@ cx="80" cy="30" r="30" data-style="spin"|<defs><g id="spin"><circle class="wheel
 |<path class="panel" d="M300 30H350V50H300Z"/> / <path class="panel" d="M300 30H350V50H300Z"/>|||car.svg: the text "/" stands between elements
 |<path class="panel" d="M300 30H350V50H300Z" d="M0 0"/>|||<path class="panel" d="M300 30H350V50H300Z" d="M0 0"/> XML parse error
 ROWS
+
+# Groups or parts inside each other far deeper than any drawing goes, and parts that fan out into
+# more shapes than a drawing could hold.
+draw '' "$(printf '<g>%.0s' {1..3000})<path class=\"panel\" d=\"M300 60H340V80H300Z\"/>$(printf '</g>%.0s' {1..3000})"
+refuses 'car.svg: <g> stands inside more than 32 groups and parts' "${render[@]}"
+chain='<path id="u0" class="panel" d="M300 60H340V80H300Z"/>'
+for i in {1..40}; do chain+="<g id=\"u$i\"><use href=\"#u$((i - 1))\"/></g>"; done
+draw '' "<defs>$chain</defs><use href=\"#u40\"/>"
+refuses '<use href="#u10"/> <use href="#u9"/> stands inside more than 32 groups and parts' "${render[@]}"
+fan='<g id="u0"><path class="panel" d="M300 60H340V80H300Z"/></g>'
+for i in {1..8}; do fan+="<g id=\"u$i\">$(printf "<use href=\"#u$((i - 1))\"/>%.0s" {1..10})</g>"; done
+draw '' "<defs>$fan</defs><use href=\"#u8\"/>"
+refuses '<use href="#u1"/> <use href="#u0"/> is one element more than the 4000 that a drawing may build' "${render[@]}"
+draw '' "<text class=\"panel\" x=\"300\" y=\"40\">$(head -c 200000 /dev/zero | tr '\0' A)</text>"
+refuses 'car.svg: <text class="panel" x="300" y="40"> is not one of the elements that the studio draws' "${render[@]}"
+
+# A shared part finds the parts of its own file, whatever the drawing calls its own.
+draw 'cx="80" cy="30" r="30" data-style="three-spoke"'
+"${render[@]}" && mv car.jpg shared.jpg
+draw 'cx="80" cy="30" r="30" data-style="three-spoke"' '<defs><g id="nuts"><path class="tail" d="M-60 -60H60V60H-60Z"/></g></defs>'
+"${render[@]}" && cmp car.jpg shared.jpg || fail "a part of the drawing stood in for a shared one"
+
+# A part that is one element rather than a group is built as that element.
+draw '' '<path class="panel" d="M300 30H350V50H300Z"/>'
+"${render[@]}" && mv car.jpg direct.jpg
+draw '' '<defs><path id="wing" class="panel" d="M300 30H350V50H300Z"/></defs><use href="#wing"/>'
+"${render[@]}" && cmp car.jpg direct.jpg || fail "a part that is one path was not built as it"
+
+# Anything outside the drawing's one <svg> element.
+draw && sed -i '1s/^/x/' car.svg
+refuses 'car.svg: the text "x" stands outside the <svg> element' "${render[@]}"
+draw && echo 'y' >>car.svg
+refuses 'car.svg: the text "y" stands outside the <svg> element' "${render[@]}"
+draw && echo '<svg/>' >>car.svg
+refuses 'car.svg: <svg/> stands outside the <svg> element' "${render[@]}"
 
 # A file cut short, or one with no drawing in it.
 draw

@@ -2,10 +2,10 @@
 # Usage: random_drawings.sh STUDIO [CHANGES] [SEED] [JOBS]
 # Makes CHANGES random changes, one at a time, to the real drawings: any attribute given another
 # value or taken away, a line deleted or doubled, the file cut short, a stray character. The studio
-# must render each changed drawing or refuse it in one line that starts with the drawing's name:
-# never crash, hang or trip a sanitizer. The changes have the seeds SEED, SEED + 1 ..., and run
-# JOBS at a time, by default one on each core. A failure names its seed, and
-# `random_drawings.sh STUDIO 1 SEED` makes that change again.
+# must render each changed drawing in silence or refuse it in one line that starts with the
+# drawing's name: never crash, hang, trip a sanitizer or let a library's warnings through. The
+# changes have the seeds SEED, SEED + 1 ..., and run JOBS at a time, by default one on each core. A
+# failure names its seed, and `random_drawings.sh STUDIO 1 SEED` makes that change again.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 studio=$(realpath "$1")
@@ -25,7 +25,7 @@ try() {
   mkdir "$seed" && cd "$seed" || return
   awk -v seed="$seed" -v note=change -f "$here/random_drawing_change.awk" "$drawing" >"$name"
   timeout 120 "$studio" car "$name" car.jpg 2>errors || status=$?
-  if ((status == 0)); then
+  if ((status == 0)) && [[ ! -s errors ]]; then
     echo rendered
   elif ((status == 1)) && [[ $(wc -l <errors) == 1 && $(<errors) == "$name: "* ]]; then
     echo refused
