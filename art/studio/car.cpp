@@ -72,11 +72,10 @@ std::string referencedId(const Element& use) {
 bool underFlipAlone(pugi::xml_node element) {
   bool flipped = false;
   for (pugi::xml_node node = element; node != element.root(); node = node.parent()) {
-    const std::string_view transform = node.attribute("transform").value();
     const bool top = node != element && node.parent().parent() == element.root();
-    if (top && transform == "scale(1 -1)") {
+    if (top && Element(node).flipsOnly()) {
       flipped = true;
-    } else if (!transform.empty()) {
+    } else if (!node.attribute("transform").empty()) {
       return false;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -173,16 +174,26 @@ class Reader {
   std::string_view rest_;
 };
 
+/// The characters of the number at the front. A sign only starts a number or its exponent, so
+/// "10-5" is two numbers, as SVG reads it.
+std::string_view takeNumber(Reader& reader) {
+  // The front counts as the place just after an exponent's e.
+  return reader.take([previous = 'e'](char c) mutable {
+    const bool sign = c == '+' || c == '-';
+    const bool fits = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
+                      (sign && (previous == 'e' || previous == 'E'));
+    previous = c;
+    return fits;
+  });
+}
+
 /// The numbers between the brackets of a transform, or nothing if they are not written as in SVG.
 std::optional<std::vector<std::string_view>> numbersOf(Reader& reader) {
-  const auto numeric = [](char c) {
-    return (c >= '0' && c <= '9') || std::string_view(".eE+-").find(c) != std::string_view::npos;
-  };
   std::vector<std::string_view> numbers;
   reader.skipSpace();
   while (!reader.skip(')')) {
     if (!numbers.empty()) reader.skipSeparator();
-    const std::string_view number = reader.take(numeric);
+    const std::string_view number = takeNumber(reader);
     if (number.empty()) return std::nullopt;
     numbers.push_back(number);
     reader.skipSpace();
@@ -225,7 +236,8 @@ std::optional<double> valueOf(std::string_view number) {
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (end != number.data() + number.size()) return std::nullopt;
-  return error == std::errc{} ? value : HUGE_VAL;
+  // Out of range, it is too large, or so small that it is as good as 0.
+  return error == std::errc{} ? value : std::strtod(std::string(number).c_str(), nullptr);
 }
 
 /// Why a number of a transform is refused, if it is.
@@ -278,6 +290,15 @@ void Element::checkTransform() const {
   if (const auto fault = faultOf(list)) {
     throw std::runtime_error("transform=\"" + list + "\" " + *fault);
   }
+}
+
+bool Element::flipsOnly() const {
+  const std::string list = text("transform");  // The operations are views of it.
+  const auto operations = operationsOf(list);
+  if (!operations || operations->size() != 1) return false;
+  const Operation& only = operations->front();
+  return only.name == "scale" && only.numbers.size() == 2 && valueOf(only.numbers[0]) == 1 &&
+         valueOf(only.numbers[1]) == -1;
 }
 
 Element Element::nested(pugi::xml_node other, const std::string& attributes) const {

@@ -39,6 +39,8 @@ class Element {
   /// Throws, naming the attribute, if the transform is not a list of SVG's transforms, or one
   /// that moves, scales, turns or skews the element out of all reason.
   void checkTransform() const;
+  /// Whether the transform turns the drawing upright and does nothing else: scale(1 -1).
+  bool flipsOnly() const;
 
   /// `other` where this element stands, and inside a further group with these attributes.
   Element nested(pugi::xml_node other, const std::string& attributes) const;

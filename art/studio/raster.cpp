@@ -119,10 +119,13 @@ Shape rasteriseShape(const std::string& document, Box frame) {
   RsvgRectangle ink{};
   RsvgRectangle logical{};
   checked(rsvg_handle_get_geometry_for_layer, svg.get(), "#shape", &viewport, &ink, &logical);
-  // The ink of a shape with a stray transform or coordinate may lie anywhere, or nowhere.
-  const Box box = frame & Box{pixelOf(ink.x), pixelOf(ink.y), pixelOf(ink.x + ink.width),
-                              pixelOf(ink.y + ink.height)}
-                              .grown(3);
+  // The ink of a shape with a stray transform or coordinate may lie anywhere, or nowhere. A line
+  // finer than a pixel is said to have none, though it covers some, so the whole frame is drawn.
+  const bool inkless = ink.width == 0 || ink.height == 0;
+  const Box box = inkless ? frame
+                          : frame & Box{pixelOf(ink.x), pixelOf(ink.y), pixelOf(ink.x + ink.width),
+                                        pixelOf(ink.y + ink.height)}
+                                        .grown(3);
   if (box.width() == 0 || box.height() == 0) throw std::runtime_error("lies outside the picture");
 
   const Grid<Pixel> pixels = render(svg.get(), frame, box);

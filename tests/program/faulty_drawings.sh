@@ -32,7 +32,7 @@ meanwhile() {
 
 soundRow() {
   draw "$@"
-  "${render[@]}" || fail "the sound row $1|$2|$3"
+  "${render[@]}" || fail "the sound row $1|$2|$3|$4"
 }
 
 faultyRow() {
@@ -48,9 +48,14 @@ refuses 'the looks are counted from 1' "${render[@]}" --look 0
 
 # Sound transforms in each way that SVG writes them, a part of the car's own, and values with
 # quotes and brackets, which must stay inside the attributes that the studio copies them into.
-while IFS='|' read -r wheel element root; do
-  meanwhile soundRow "$wheel" "$element" "$root"
+while IFS='|' read -r wheel element root group; do
+  meanwhile soundRow "$wheel" "$element" "$root" "$group"
 done <<'ROWS'
+|<path class="panel" d="M300 30H350V50H300Z" transform="translate(10-5)"/>
+|<path class="panel" d="M300 30H350V50H300Z" transform="translate(1e-400 0)"/>
+|<path class="chrome" d="M100 60H120" stroke-width="0.1"/>
+|||scale(1-1)
+|||scale(1,-1)
 |<path class="panel" d="M300 30H350V50H300Z" transform="translate(10, 5) rotate(+3 300 40) skewX(2)"/>
 |<path class="panel" d="M300 30H350V50H300Z" transform=" matrix(1,0,0,1,0,0),scale(1)skewY(-4.5e0) "/>
 |<defs><g id="grille"><path class="vent" d="M0 0H20V9H0Z"/></g></defs><use href="#grille" x="300" y="40"/>
@@ -156,7 +161,7 @@ cx="80" cy="30" r="30" data-style="steel" transform="translate(40 0)"||||<circle
 |||scale(1,,-1)|transform="scale(1,,-1)" is not a list of
 |||scale(1,)|transform="scale(1,)" is not a list of
 |||scale(1 -1) x|transform="scale(1 -1) x" is not a list of
-|||scale(1-1)|transform="scale(1-1)" is not a list of
+|||scale(1--1)|transform="scale(1--1)" is not a list of
 |||scale(1 -1 0)|transform="scale(1 -1 0)" is not a list of
 |||rotate(30 1)|transform="rotate(30 1)" is not a list of
 |||turn(1)|transform="turn(1)" is not a list of
