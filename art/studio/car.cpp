@@ -111,8 +111,9 @@ void addTyre(const Element& element, const Axle& axle, float rim, Bodyshop& whee
   if (element.is("pinstripe")) wheel.coat(band(0.28F, 0.42F, white), finish::matt);
 }
 
-/// Far more than the largest drawing builds, and few enough to build in a minute or so.
-constexpr int mostElements = 4000;
+/// Several times what the largest drawing builds, and few enough that even the slowest shapes are
+/// all built in two minutes.
+constexpr int mostElements = 1000;
 
 /// Walks a drawing from its first element to its last, through its groups and the parts it uses.
 class Builder {

@@ -185,7 +185,7 @@ refuses '<use href="#u10"/> <use href="#u9"/> stands inside more than 32 groups 
 fan='<g id="u0"><path class="panel" d="M300 60H340V80H300Z"/></g>'
 for i in {1..8}; do fan+="<g id=\"u$i\">$(printf "<use href=\"#u$((i - 1))\"/>%.0s" {1..10})</g>"; done
 draw '' "<defs>$fan</defs><use href=\"#u8\"/>"
-refuses '<use href="#u1"/> <use href="#u0"/> is one element more than the 4000 that a drawing may build' "${render[@]}"
+refuses '> is one element more than the 1000 that a drawing may build' "${render[@]}"
 draw '' "<text class=\"panel\" x=\"300\" y=\"40\">$(head -c 200000 /dev/zero | tr '\0' A)</text>"
 refuses 'car.svg: <text class="panel" x="300" y="40"> is not one of the elements that the studio draws' "${render[@]}"
 
