@@ -68,6 +68,10 @@ std::string referencedId(const Element& use) {
   return href.substr(1);
 }
 
+void checkCabin(const Element& element) {
+  if (element.tag() != "g") throw std::runtime_error("is a cabin, which is a <g> of fittings");
+}
+
 /// Whether the element stands under the top group's scale(1 -1) and no other transform.
 bool underFlipAlone(pugi::xml_node element) {
   bool flipped = false;
@@ -173,7 +177,8 @@ class Builder {
     if (element.tag() == "use") {
       named(element, [&] { addUse(element, shop); });
     } else if (element.kind() == "cabin") {
-      named(element, [&] { addCabin(element); });
+      named(element, [&] { checkCabin(element); });
+      addChildren(element, cabin_);
     } else if (element.kind() == "wheel") {
       named(element, [&] { addWheel(element, shop); });
     } else if (element.tag() == "g" && element.kind().empty()) {
@@ -181,11 +186,6 @@ class Builder {
     } else {
       named(element, [&] { addShape(element, shop); });
     }
-  }
-
-  void addCabin(const Element& element) {
-    if (element.tag() != "g") throw std::runtime_error("is a cabin, which is a <g> of fittings");
-    addChildren(element, cabin_);
   }
 
   void addUse(const Element& element, Bodyshop& shop) {
@@ -204,7 +204,11 @@ class Builder {
                                "\", which holds itself");
     }
     placing_.push_back(part.node());
-    part.tag() == "g" ? addChildren(part, shop) : add(part, shop);
+    if (part.tag() == "g") {
+      addChildren(part, shop);
+    } else {
+      add(part, shop);
+    }
     placing_.pop_back();
   }
 
