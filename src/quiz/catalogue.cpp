@@ -11,22 +11,14 @@ namespace {
 
 constexpr std::size_t shortestLabel = 6;
 constexpr std::size_t longestLabel = 36;
-bool isLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 bool mayStandInLabel(std::string_view character) {
-  const auto ascii = [&](char c) {
-    return isLetterOrDigit(c) || std::string_view(" '-./:").find(c) != std::string_view::npos;
-  };
-  return character == "\u00e9" || (character.size() == 1 && ascii(character.front()));
+  return character == "\u00e9" || isMadeOf(character, {smallLetters, capitals, digits, " '-./:"});
 }
 
 /// A drawing is a file of art/cars, so its name is kept to what every file system takes.
 void checkDrawingName(std::string_view name) {
-  const auto allowed = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
-  if (name.empty() || name.front() == '-' ||
-      !std::ranges::all_of(name, [&](char c) { return allowed(c) || c == '-'; })) {
+  if (!isMadeOf(name, {smallLetters, digits, "-"}) || name.front() == '-') {
     throw std::runtime_error("drawing " + quoted(name) +
                              " is not a name of small letters, digits and hyphens");
   }

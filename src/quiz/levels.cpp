@@ -10,13 +10,10 @@
 namespace quiz {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 /// A pool's name is told from a picture's number by its first letter.
 void checkPoolName(std::string_view name) {
-  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  if (name.empty() || !letter(name.front()) ||
-      !std::ranges::all_of(name, [&](char c) { return letter(c) || isDigit(c); })) {
+  if (!isMadeOf(name, {smallLetters, capitals, digits}) ||
+      !isMadeOf(name.substr(0, 1), {smallLetters, capitals})) {
     throw std::runtime_error("pool " + quoted(name) +
                              " is not a name of a letter followed by letters and digits");
   }
@@ -117,7 +114,7 @@ class Loader {
         pooled.insert(pool != pools_.end());
         if (pool != pools_.end()) {
           level.slots.push_back(recordsOf("slots", pool->second, level.scene));
-        } else if (std::ranges::all_of(slot, isDigit)) {
+        } else if (isMadeOf(slot, {digits})) {
           level.slots.push_back(recordsOf("slots", {slot}, level.scene));
         } else {
           throw std::runtime_error("slot " + quoted(slot) + " is neither a pool nor a picture");

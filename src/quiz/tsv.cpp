@@ -139,6 +139,13 @@ std::vector<Row> readRows(const Table& table, std::initializer_list<std::string_
   return rows;
 }
 
+bool isMadeOf(std::string_view text, std::initializer_list<std::string_view> kinds) {
+  return !text.empty() && std::ranges::all_of(text, [&](char c) {
+    return std::ranges::any_of(
+        kinds, [&](std::string_view kind) { return kind.find(c) != std::string_view::npos; });
+  });
+}
+
 std::string located(const Table& table, std::size_t line, std::string_view fault) {
   return std::string(table.name) + ", line " + std::to_string(line) + ": " + std::string(fault);
 }

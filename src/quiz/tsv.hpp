@@ -41,6 +41,14 @@ std::vector<Row> readRows(const Table& table, std::initializer_list<std::string_
 /// throws.
 void forEachRow(const Table& table, const std::vector<Row>& rows, auto read);
 
+/// The characters that the rules of the fields are made of.
+inline constexpr std::string_view digits = "0123456789";
+inline constexpr std::string_view smallLetters = "abcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+/// Whether the text is not empty and holds only these characters.
+bool isMadeOf(std::string_view text, std::initializer_list<std::string_view> kinds);
+
 /// "content/pools.tsv, line 4: " and a fault.
 std::string located(const Table& table, std::size_t line, std::string_view fault);
 
